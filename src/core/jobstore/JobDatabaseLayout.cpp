@@ -688,6 +688,12 @@ RepairReport repairJobDatabase(const QString &path, const QStringList &positiona
 
 AppError explainedJobDatabaseFailure(const AppError &error, const QString &path)
 {
+    if (const auto *failed = dynamic_cast<const ReplacementFailed *>(&error); failed && !failed->leftAsItWas()) {
+        const QString explanation = explainedFailure(error, path).explanation();
+        const QString left = howTheFileWasLeft(error, path);
+        return AppError(error.number(), QString::fromUtf8(error.what()),
+                        explanation.isEmpty() ? left : explanation + QLatin1Char('\r') + left);
+    }
     if (error.number() != err::NotADatabase || !error.explanation().isEmpty())
         return explainedFailure(error, path);
     return AppError(error.number(), QString::fromUtf8(error.what()),

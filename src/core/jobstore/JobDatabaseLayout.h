@@ -100,7 +100,8 @@ RepairReport repairJobDatabase(const QString &path, const QStringList &positiona
 Database openJobDatabase(const QString &path, OpenMode mode);
 
 // The failure of a routine on the job database at `path` as the user is told of it: a damaged
-// file (NotADatabase) named, with what to do, unless the failure was explained already.
+// file (NotADatabase) named, with what to do, unless the failure was explained already; a
+// conversion or mending cut short once it may have written names the copy that holds the file.
 AppError explainedJobDatabaseFailure(const AppError &error, const QString &path);
 
 } // namespace hk::jobstore

@@ -33,6 +33,8 @@ void JobDocument::replaceJob(Job job, JobStatus status, std::optional<StoredVers
     m_currentRoom = 1;
     const bool wasUnsaved = isUnsaved();
     m_unsaved = {};
+    ++m_editCount;
+    m_declined.reset();
     // A job replaced says so whole, at once: nothing held of the one before is left to say.
     m_currentRoomHeld = m_currentRoom;
     m_roomsHeld = 0;
@@ -185,6 +187,7 @@ void JobDocument::markSaved()
     m_headerKept = m_job.header;
     if (!isUnsaved())
         return;
+    ++m_editCount;
     m_unsaved = {};
     emit unsavedChanged(m_unsaved);
 }
@@ -193,6 +196,7 @@ void JobDocument::markUnsaved(JobParts parts)
 {
     if ((m_unsaved | parts) == m_unsaved)
         return;
+    ++m_editCount;
     m_unsaved |= parts;
     emit unsavedChanged(m_unsaved);
 }
@@ -203,6 +207,7 @@ void JobDocument::markSaved(JobParts parts)
         m_headerKept = m_job.header;
     if (!(m_unsaved & parts))
         return;
+    ++m_editCount;
     m_unsaved &= ~parts;
     emit unsavedChanged(m_unsaved);
 }
@@ -213,9 +218,23 @@ void JobDocument::setStatus(JobStatus status)
         emit statusChanged(status);
 }
 
+void JobDocument::declineSaving(const QStringList &typing)
+{
+    m_declined = Declined{m_editCount, typing};
+}
+
+bool JobDocument::savingDeclined(const QStringList &typing) const
+{
+    return m_declined && m_declined->editCount == m_editCount && m_declined->typing == typing;
+}
+
 void JobDocument::changed(JobPart part, Change change)
 {
-    if (change == Change::Fill || m_unsaved.testFlag(part))
+    if (change == Change::Fill)
+        return;
+    // Edited again, a part already unsaved is another unsaved state all the same.
+    ++m_editCount;
+    if (m_unsaved.testFlag(part))
         return;
     m_unsaved |= part;
     emit unsavedChanged(m_unsaved);

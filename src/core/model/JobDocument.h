@@ -12,6 +12,7 @@
 
 #include <QFlags>
 #include <QObject>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 
@@ -106,6 +107,16 @@ public:
     void markUnsaved(JobParts parts);
     void markSaved(JobParts parts);
 
+    // The user's No to saving the job as it stands, with `typing`, what the window that asked
+    // holds of it that the job does not have (its boxes as typed; none for the job alone): the
+    // way out goes on without saving, and nothing on it asks again about the same unsaved state.
+    // An edit of the job after it, other typing, a save or another job in its place asks again.
+    void declineSaving(const QStringList &typing = {});
+    bool savingDeclined(const QStringList &typing = {}) const;
+    // The way out that No was given on has ended with the user at work on the job again (a
+    // worksheet opened for it), or the program is ending: the next way out asks again.
+    void askAgain() { m_declined.reset(); }
+
     JobStatus status() const { return m_status; }
     void setStatus(JobStatus status);
 
@@ -141,6 +152,14 @@ private:
     std::optional<StoredVersion> m_storedVersion;
     // The header as the job came, was last saved or filled with nothing of it unsaved.
     JobHeader m_headerKept;
+    // Raised by every edit and every change of the unsaved parts: the unsaved state a No was
+    // given for is the one while it stays the same.
+    std::uint64_t m_editCount = 0;
+    struct Declined {
+        std::uint64_t editCount;
+        QStringList typing;
+    };
+    std::optional<Declined> m_declined;
     // What a hold keeps back: how many holds last, the current room as they began, the rooms
     // changed (bit n-1 for room n) and whether the returns did.
     int m_holds = 0;

@@ -97,9 +97,9 @@ const QList<RestoredTable> &restoredTables()
     return tables;
 }
 
-DefaultsNotRestored::DefaultsNotRestored(QStringList reasons, int errorNumber)
+DefaultsNotRestored::DefaultsNotRestored(QStringList reasons, int errorNumber, QString backup)
     : std::runtime_error(reasons.join(QLatin1Char(' ')).toStdString()), m_reasons(std::move(reasons)),
-      m_errorNumber(errorNumber)
+      m_errorNumber(errorNumber), m_backup(std::move(backup))
 {
 }
 
@@ -181,9 +181,9 @@ RestoredDefaults restoreFactoryDefaults(const QString &settingsDatabase, const Q
                 : QStringLiteral("The factory defaults cannot be copied from %1 into %2 (error%3).")
                       .arg(factory.path(), working.path(), num::errorNumberText(error));
         const auto *failed = dynamic_cast<const ReplacementFailed *>(&error);
-        throw DefaultsNotRestored(failed && !failed->leftAsItWas() ? QStringList{reason, howTheFileWasLeft(error, working.path())}
-                                                                   : QStringList{reason},
-                                  error.number());
+        if (failed && !failed->leftAsItWas())
+            throw DefaultsNotRestored({reason, howTheFileWasLeft(error, working.path())}, error.number(), failed->backup());
+        throw DefaultsNotRestored({reason}, error.number());
     }
     return restored;
 }

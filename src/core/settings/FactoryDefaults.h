@@ -31,13 +31,17 @@ struct RestoredDefaults {
 // that cannot be opened or written.
 class DefaultsNotRestored : public std::runtime_error {
 public:
-    DefaultsNotRestored(QStringList reasons, int errorNumber);
+    DefaultsNotRestored(QStringList reasons, int errorNumber, QString backup = {});
     const QStringList &reasons() const { return m_reasons; }
     int errorNumber() const { return m_errorNumber; } // 0 when no database error stopped it
+    // The dated copy that holds the design data as they were, when the failure may have changed
+    // the file (a reason then names it); empty when nothing was changed.
+    const QString &backup() const { return m_backup; }
 
 private:
     QStringList m_reasons;
     int m_errorNumber;
+    QString m_backup;
 };
 
 // Copies the factory rows over the working rows in one transaction and reads them back before it

@@ -281,7 +281,9 @@ QList<JobWorksheet *> worksheetsOnScreen()
 
 bool MainMenu::mayEndProgram()
 {
-    // Ending drops the open job as any way out of it does: its worksheet asks first.
+    // Ending drops the open job as any way out of it does: its worksheet asks first, whatever was
+    // answered on a way out the user has not finished (a No at Customer, the customer window up).
+    windows().document().askAgain();
     for (JobWorksheet *sheet : worksheetsOnScreen())
         if (!sheet->mayDropJob())
             return false;

@@ -269,14 +269,8 @@ bool CustomerJobWindow::mayDropTypedJob()
 {
     if (m_mode == Mode::Searching || !m_document.unsaved().testFlag(model::JobPart::Header))
         return true;
-    if (!hasCustomerName()) {
-        const bool leaving = askAboutUnsavedData(UnsavedDataWording::Short, QStringLiteral("A Customer Name is required."))
-                             == UnsavedDataAnswer::Leave;
-        if (!leaving)
-            m_ui.txtCustomername->setFocus();
-        return leaving;
-    }
-    return mayLeaveAfterAsking([this] {
+    const bool named = hasCustomerName();
+    const auto save = [this] {
         if (startsAsNewJob()) {
             m_document.setQuality(model::qualityOfWord(m_quality->chosen()));
             // A new job is never saved without its design values.
@@ -286,7 +280,13 @@ bool CustomerJobWindow::mayDropTypedJob()
         }
         emit saveRequested();
         return !m_document.isUnsaved();
-    });
+    };
+    // What is typed here is the job's header already: the job alone is asked about.
+    const bool leaving = mayLeaveJob(m_document, {}, save, UnsavedDataWording::Short,
+                                     named ? QString() : QStringLiteral("A Customer Name is required."));
+    if (!leaving && !named)
+        m_ui.txtCustomername->setFocus();
+    return leaving;
 }
 
 void CustomerJobWindow::mainMenuClicked()

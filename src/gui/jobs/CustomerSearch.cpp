@@ -44,6 +44,10 @@ void CustomerJobWindow::cancelFindClicked()
         // The job as it was when the search began, with what of it was unsaved.
         m_document.replaceJob(std::move(aside->job), aside->status, std::move(aside->version));
         m_document.markUnsaved(aside->unsaved);
+        // Left unsaved for the search, it was answered No as it stands (what the worksheet held
+        // besides is gone with the search): its ways out do not ask about it again.
+        if (aside->unsaved)
+            m_document.declineSaving();
         m_jobOpened = aside->opened;
         m_newPair->setPending(aside->newPending);
     } else {

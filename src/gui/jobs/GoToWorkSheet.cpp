@@ -82,6 +82,8 @@ void CustomerJobWindow::GoToWorkSheet()
     // The job as saved is its stored version's record, as read or last saved.
     const std::optional<StoredVersion> &stored = m_document.storedVersion();
     m_jobOpened = true;
+    // Back at work on the job: a No given on the way here counts no further.
+    m_document.askAgain();
     emit worksheetOpenRequested(
         *form, JobOpening{.newJob = newJob,
                           .customerName = customer,

@@ -1,7 +1,6 @@
 // The load worksheet's own ways with the shell's commands (Customer, the grey Save Job).
 #include "shared/AppState.h"
 #include "shared/widgets/Messages.h"
-#include "shared/widgets/UnsavedDataQuestion.h"
 #include "loadsheet/LoadWorksheet.h"
 
 #include <QLabel>
@@ -12,9 +11,9 @@ namespace hk::loadsheet {
 void LoadWorksheet::customerClicked()
 {
     // Yes saves as Save Job does; a room that cannot be calculated, or a save that fails, keeps
-    // the user here.
-    const auto save = [this] { return saveWithTyping(); };
-    if (leavingLosesData() && !mayLeaveAfterAsking(save, UnsavedDataWording::Long, whySaveCannotWork()))
+    // the user here. No goes on with the job and the typing as they are, which the customer
+    // window's ways out do not ask about again.
+    if (leavingLosesData() && !unsavedDataPrompt(UnsavedDataWording::Long))
         return;
     emit customerShowRequested();
     DisableCmdButtons();

@@ -22,6 +22,7 @@
 #include "support/ChildProcess.h"
 #include "support/FaultyFileSystem.h"
 #include "support/HeldFile.h"
+#include "support/JobDatabaseFixture.h"
 #include "support/DatabaseFileTools.h"
 #include "support/TempDataFolder.h"
 
@@ -137,35 +138,6 @@ void damageEarliestLayout(const QString &path)
     test::damagePage(path, jobTwo.first());
 }
 
-// A small file of the earliest layout, three jobs of two rooms, with job 2's room table damaged
-// when asked: few enough file operations to fail or kill at each in turn.
-void makeSmallEarliestLayout(const QString &path, bool damaged)
-{
-    {
-        Database db = Database::open(path);
-        Transaction transaction = db.transaction();
-        db.dropTable(QString::fromLatin1(RoomsTable));
-        db.dropTable(QString::fromLatin1(JobChangesTable));
-        db.execute(QStringLiteral("PRAGMA user_version = 0"));
-        for (int job = 1; job <= 3; ++job) {
-            db.execute(QStringLiteral("INSERT INTO Projects (JobNumber, Customername) VALUES (?, ?)"),
-                       {FieldValue(job), QStringLiteral("Customer %1").arg(job)});
-            const QString table = sqlname::roomTableName(QString::number(job));
-            db.createTable(table, roomFieldDefs());
-            for (int slot = 1; slot <= 2; ++slot)
-                db.execute(QStringLiteral("INSERT INTO \"%1\" (RRnum, S) VALUES (?, ?)").arg(table),
-                           {FieldValue(slot), QStringLiteral("Room %1").arg(slot)});
-        }
-        transaction.commit();
-    }
-    Database::closeKeptConnections();
-    if (!damaged)
-        return;
-    const QList<int> pages = test::pagesOf(path, "2L");
-    ASSERT_EQ(pages.size(), 1);
-    test::damagePage(path, pages.first());
-}
-
 // The operations on a file of the earliest layout that work in a private folder.
 const QString Repair = QStringLiteral("repair");
 const QString Conversion = QStringLiteral("conversion");
@@ -178,12 +150,11 @@ void runInPrivateFolder(const QString &operation, const QString &file)
         convertToCurrentLayout(file);
 }
 
-// Child: the operation named first on the job database of the data folder given second, in the
-// temporary folder given third, killed at the step given last.
+// Child: the operation named first on the job database of the data folder given second, killed
+// at the step killEachStep gives.
 int killedInChild(const QStringList &arguments)
 {
     return test::runKilledAtStep(arguments, [](const QStringList &given) {
-        qputenv("TMPDIR", QFile::encodeName(given.value(2)));
         runInPrivateFolder(given.value(0), QDir(given.value(1)).filePath(QStringLiteral("LPROJECTS.MDB")));
     });
 }
@@ -697,7 +668,7 @@ TEST_F(JobDatabaseLayout, TheRepairAndTheConversionLeaveTheTemporaryFolderAsFoun
         SCOPED_TRACE(operation.toStdString());
         const test::TempDataFolder own;
         const QString path = own.jobsDatabase();
-        makeSmallEarliestLayout(path, operation == Repair);
+        test::makeSmallEarliestLayout(path, operation == Repair);
         const QByteArray before = test::fileBytes(path);
         const QString temporary = own.file("tmp");
         QDir().mkpath(temporary);
@@ -724,11 +695,14 @@ TEST_F(JobDatabaseLayout, TheRepairAndTheConversionLeaveTheTemporaryFolderAsFoun
                 test::failEachStep(files, reset, [&] { runInPrivateFolder(operation, path); },
                                    [&](bool, int step) { asFound(step); }, lasting);
         }
-        test::killEachStep(QStringLiteral("private-folder-killed"), {operation, own.path(), temporary}, reset,
-                           [&](bool, int step) {
-                               removeDeadLeftovers(); // what the next start does
-                               asFound(step);
-                           });
+        test::KilledSteps everyStep; // every operation on every file
+        everyStep.temporary = temporary;
+        const int steps = test::killEachStep(QStringLiteral("private-folder-killed"), {operation, own.path()}, everyStep, reset,
+                                             [&](bool, int step) {
+                                                 removeDeadLeftovers(); // what the next start does
+                                                 asFound(step);
+                                             });
+        EXPECT_GT(steps, 5) << "the operation took hardly a step";
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <functional>
 #include <stdexcept>
 
 using namespace hk;
@@ -387,6 +388,69 @@ TEST(JobDocument, TheStatusIsTypedAndSignalled)
     EXPECT_EQ(status.count(), 1);
     // None of it is a change of the job.
     EXPECT_FALSE(document.isUnsaved());
+}
+
+// A No to saving stands for the unsaved state it was given for: the job as it stands with the
+// asking window's typing. Showing the job or a room changes nothing of it; the user's next edit,
+// other typing, a save, another job or the end of the way out ends it, and a No again stands for
+// the state then.
+TEST(JobDocument, ANoToSavingStandsUntilTheJobOrItsTypingChanges)
+{
+    const QStringList typed{QStringLiteral("txtDegreeDays=99999")};
+    const auto edited = [](JobDocument &document) {
+        JobConditions c = document.job().conditions;
+        c.DEGREEDAYS += 1;
+        return c;
+    };
+    const struct {
+        const char *after;
+        std::function<void(JobDocument &)> step;
+        QStringList typing; // the typing asked about after the step
+        bool stillDeclined;
+    } cases[] = {
+        {"nothing", [](JobDocument &) {}, typed, true},
+        {"a fill", [&](JobDocument &d) { d.setConditions(edited(d), Change::Fill); }, typed, true},
+        {"another current room", [](JobDocument &d) { d.setCurrentRoom(2); }, typed, true},
+        {"an edit left as it was", [](JobDocument &d) { d.setConditions(d.job().conditions); }, typed, true},
+        {"a part marked unsaved again", [](JobDocument &d) { d.markUnsaved(JobPart::Conditions); }, typed, true},
+        {"other typing", [](JobDocument &) {}, {QStringLiteral("txtDegreeDays=9999")}, false},
+        {"the typing gone", [](JobDocument &) {}, {}, false},
+        {"an edit of the unsaved part", [&](JobDocument &d) { d.setConditions(edited(d)); }, typed, false},
+        {"an edit of another part",
+         [](JobDocument &d) {
+             JobBid b = d.job().bid;
+             b.BTOTAL = QStringLiteral("1.00");
+             d.setBid(b);
+         },
+         typed, false},
+        {"a room edited",
+         [](JobDocument &d) {
+             Room living = d.room(1);
+             living.numbers.A = TypedNumber(QStringLiteral("12"));
+             d.setRoom(1, living);
+         },
+         typed, false},
+        {"another part marked unsaved", [](JobDocument &d) { d.markUnsaved(JobPart::Payback); }, typed, false},
+        {"a save", [](JobDocument &d) { d.markSaved(); }, typed, false},
+        {"another job", [](JobDocument &d) { d.replaceJob(jobNamed("Baker")); }, typed, false},
+        {"the way out ended", [](JobDocument &d) { d.askAgain(); }, typed, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.after);
+        JobDocument document;
+        document.replaceJob(jobNamed("Baker"));
+        document.setConditions(edited(document));
+        ASSERT_TRUE(document.isUnsaved());
+        EXPECT_FALSE(document.savingDeclined(typed)) << "nothing declined yet";
+
+        document.declineSaving(typed);
+        EXPECT_TRUE(document.savingDeclined(typed));
+        c.step(document);
+        EXPECT_EQ(document.savingDeclined(c.typing), c.stillDeclined);
+        // Declined again, the No stands for the state as it is now.
+        document.declineSaving(c.typing);
+        EXPECT_TRUE(document.savingDeclined(c.typing));
+    }
 }
 
 } // namespace

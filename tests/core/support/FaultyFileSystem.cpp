@@ -3,13 +3,16 @@
 #include "platform/AppError.h"
 #include "support/ChildProcess.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace hk::test {
 
@@ -25,6 +28,7 @@ std::atomic<bool> g_lasting{false};
 std::atomic<bool> g_failed{false};
 std::atomic<int> g_kind{-1}; // the kind of operation counted; -1: every kind
 QString g_countedFolder;     // empty: every file
+bool g_datedCopiesCounted = true;
 QStringList g_protected;
 FaultyFileSystem::FileFilter g_readOnlyFilter;
 int g_readOnlyAt = 0;
@@ -50,11 +54,20 @@ bool failNow(FileOperation operation, const char *name)
 {
     if (g_kind.load() >= 0 && g_kind.load() != static_cast<int>(operation))
         return false;
-    if (!g_countedFolder.isEmpty() && (!name || QFileInfo(QString::fromUtf8(name)).absolutePath() != g_countedFolder))
-        return false;
+    if (!g_countedFolder.isEmpty()) {
+        const QFileInfo file(name ? QString::fromUtf8(name) : QString());
+        if (!name || file.absolutePath() != g_countedFolder
+            || (!g_datedCopiesCounted && file.fileName().contains(QLatin1String("-backup-"))))
+            return false;
+    }
     const int n = ++g_count;
-    if (n == g_killAt.load())
+    if (n == g_killAt.load()) {
+        // A journal's deletion is the commit of the write it kept: killed just after it, the write
+        // is whole and nothing has said so yet.
+        if (operation == FileOperation::Delete && name)
+            ::unlink(name);
         std::_Exit(KilledExitCode); // as a kill: nothing of the operation after this goes on
+    }
     const int at = g_failAt.load();
     if (at > 0 && (n == at || (g_lasting && n > at))) {
         g_failed = true;
@@ -193,6 +206,7 @@ FaultyFileSystem::FaultyFileSystem()
     g_count = 0;
     g_kind = -1;
     g_countedFolder.clear();
+    g_datedCopiesCounted = true;
     g_failed = false;
     g_protected.clear();
     g_readOnlyFilter = nullptr;
@@ -226,17 +240,25 @@ void FaultyFileSystem::failAt(FileOperation kind, int operation, bool lasting)
     g_kind = static_cast<int>(kind);
 }
 
-void FaultyFileSystem::countOnlyIn(const QString &folder)
+void FaultyFileSystem::countOnlyIn(const QString &folder, bool datedCopies)
 {
     g_countedFolder = folder.isEmpty() ? QString() : QFileInfo(folder).canonicalFilePath();
+    g_datedCopiesCounted = datedCopies;
 }
 
 void FaultyFileSystem::heal() { g_failAt = 0; }
 
 void FaultyFileSystem::killAt(int operation)
 {
+    g_kind = -1;
     g_count = 0;
     g_killAt = operation;
+}
+
+void FaultyFileSystem::killAt(FileOperation kind, int operation)
+{
+    killAt(operation);
+    g_kind = static_cast<int>(kind);
 }
 int FaultyFileSystem::count() const { return g_count.load(); }
 bool FaultyFileSystem::hasFailed() const { return g_failed.load(); }
@@ -285,43 +307,56 @@ void failEachStep(FaultyFileSystem &files, const std::function<void()> &reset, c
     EXPECT_GT(steps, 5) << "the operation never ran through, or took hardly a step";
 }
 
-void killEachStep(const QString &routine, const QStringList &arguments, const std::function<void()> &reset,
-                  const std::function<void(bool finished, int step)> &check)
+int killEachStep(const QString &routine, const QStringList &arguments, const KilledSteps &steps,
+                 const std::function<void()> &reset, const std::function<void(bool finished, int step)> &check)
 {
     constexpr int MostSteps = 5000;
     constexpr int ChildTimeoutMs = 120000;
-    int steps = 0;
-    for (int n = 1; n < MostSteps && steps == 0; ++n) {
+    const QStringList counted{steps.kind ? QString::number(static_cast<int>(*steps.kind)) : QString(), steps.folder,
+                              steps.datedCopies ? QStringLiteral("1") : QString(), steps.temporary};
+    for (int n = 1; n < MostSteps; ++n) {
+        SCOPED_TRACE(testing::Message() << "killed at step " << n);
         reset();
         bool killed = true;
-        int exitCode = 0;
         {
             // Gone, with its own temporary folder, before the check.
-            const std::unique_ptr<QProcess> child = startChild(routine, arguments + QStringList{QString::number(n)});
-            EXPECT_TRUE(child->waitForFinished(ChildTimeoutMs)) << "step " << n;
-            exitCode = child->exitCode();
-            killed = child->exitStatus() != QProcess::NormalExit || exitCode == KilledExitCode;
-        }
-        if (!killed) {
-            EXPECT_EQ(exitCode, 0) << "the operation failed on its own at step " << n;
-            steps = n;
+            const std::unique_ptr<QProcess> child = startChild(routine, QStringList{QString::number(n)} + counted + arguments);
+            EXPECT_TRUE(child->waitForFinished(ChildTimeoutMs));
+            EXPECT_EQ(child->exitStatus(), QProcess::NormalExit) << "the child crashed";
+            killed = child->exitCode() == KilledExitCode;
+            if (!killed) {
+                EXPECT_EQ(child->exitCode(), 0) << "the operation failed on its own: "
+                                                << child->readAllStandardOutput().toStdString();
+            }
         }
         check(!killed, n);
+        if (!killed)
+            return n - 1;
+        if (testing::Test::HasFatalFailure())
+            return n;
     }
-    EXPECT_GT(steps, 5) << "the operation never ran through, or took hardly a step";
+    ADD_FAILURE() << "the operation never ran through";
+    return MostSteps;
 }
 
 int runKilledAtStep(const QStringList &arguments, const std::function<void(const QStringList &)> &operation)
 {
     bool read = false;
-    const int step = arguments.value(arguments.size() - 1).toInt(&read);
-    if (!read)
+    const int step = arguments.value(0).toInt(&read);
+    if (!read || arguments.size() < 5)
         return 3;
+    if (!arguments.at(4).isEmpty())
+        qputenv("TMPDIR", QFile::encodeName(arguments.at(4)));
     FaultyFileSystem files;
-    files.killAt(step);
+    files.countOnlyIn(arguments.at(2), !arguments.at(3).isEmpty());
+    if (arguments.at(1).isEmpty())
+        files.killAt(step);
+    else
+        files.killAt(static_cast<FileOperation>(arguments.at(1).toInt()), step);
     try {
-        operation(arguments.mid(0, arguments.size() - 1));
-    } catch (...) {
+        operation(arguments.mid(5));
+    } catch (const std::exception &error) {
+        std::printf("%s\n", error.what());
         return 2;
     }
     return 0;

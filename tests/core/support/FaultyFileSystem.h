@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace hk::test {
 
@@ -36,13 +37,16 @@ public:
     // The same, counting only operations of one kind (the n-th write, sync or truncate from now).
     void failAt(FileOperation kind, int operation, bool lasting = false);
     // Only operations on files in this folder (a data folder: the file replaced, its journal and its
-    // dated copy) are counted and failed; an empty text counts every file again.
-    void countOnlyIn(const QString &folder);
+    // dated copy) are counted, failed and killed at; an empty text counts every file again.
+    // Without `datedCopies` the writing of a dated copy (a name with "-backup-") is not counted.
+    void countOnlyIn(const QString &folder, bool datedCopies = true);
     // No more failures; counting goes on.
     void heal();
-    // Counting starts again; at the n-th operation from now the process ends at once, as a kill
-    // would end it (exit code KilledExitCode), before the operation is done.
+    // Counting starts again; at the n-th operation from now (of the kind, when one is named) the
+    // process ends at once, as a kill would end it (exit code KilledExitCode): before the
+    // operation is done, or just after a deletion.
     void killAt(int operation);
+    void killAt(FileOperation kind, int operation);
     // Operations since the last failAt or killAt (of its kind, when it named one).
     int count() const;
     // Whether a failure was handed out since the last failAt.
@@ -74,14 +78,24 @@ public:
 void failEachStep(FaultyFileSystem &files, const std::function<void()> &reset, const std::function<void()> &operation,
                   const std::function<void(bool succeeded, int step)> &check, bool lasting);
 
-// Runs the child routine (support/ChildProcess.h) once killed at each of its file operations in
-// turn, the step given as its last argument, until it runs through. Before each run `reset` puts
-// the files back; after it `check` gets whether the child ran through and the step it was killed
-// at. The routine calls runKilledAtStep.
-void killEachStep(const QString &routine, const QStringList &arguments, const std::function<void()> &reset,
-                  const std::function<void(bool finished, int step)> &check);
-// In the child: runs `operation` with the arguments but the last, its process ended at the step
-// the last one names. Returns the child's exit code: 0 when it ran through, 2 when it failed.
+// What a child killed at each step in turn counts as its steps.
+struct KilledSteps {
+    std::optional<FileOperation> kind; // operations of this kind; of every kind when none
+    QString folder;                     // on the files of this folder (countOnlyIn); every file when empty
+    bool datedCopies = true;            // the writing of a dated copy counted too
+    QString temporary;                  // the temporary folder the child works in, in place of its own
+};
+
+// Runs the child routine (support/ChildProcess.h) once killed at each of its counted file
+// operations in turn (the first, then the second, ...), until it runs through. Before each run
+// `reset` puts the files back; after it `check` gets whether the child ran through and the step it
+// was killed at. The routine calls runKilledAtStep. Returns the steps the routine took; stops at a
+// fatal failure.
+int killEachStep(const QString &routine, const QStringList &arguments, const KilledSteps &steps,
+                 const std::function<void()> &reset, const std::function<void(bool finished, int step)> &check);
+// In the child: runs `operation` with the arguments the routine was given, its process ended at the
+// step killEachStep passes before them. Returns the child's exit code: 0 when it ran through, 2
+// when it failed (what failed written to its output).
 int runKilledAtStep(const QStringList &arguments, const std::function<void(const QStringList &)> &operation);
 
 } // namespace hk::test

@@ -3,7 +3,14 @@
 #include "platform/Database.h"
 #include "platform/DatabaseFiles.h"
 #include "shared/AppState.h"
+#include "jobstore/JobChanges.h"
 #include "jobstore/RoomRecord.h"
+#include "jobstore/RoomTableSchema.h"
+#include "platform/SqlNames.h"
+#include "platform/Transaction.h"
+#include "support/DatabaseFileTools.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <limits>
@@ -69,6 +76,33 @@ Fields roomRow(int slot, const QString &name, const Fields &members)
     row.insert(QStringLiteral("RRnum"), FieldValue(slot));
     row.insert(QStringLiteral("S"), FieldValue(name));
     return row;
+}
+
+void makeSmallEarliestLayout(const QString &path, bool damaged)
+{
+    {
+        Database db = Database::open(path);
+        Transaction transaction = db.transaction();
+        db.dropTable(QString::fromLatin1(jobstore::RoomsTable));
+        db.dropTable(QString::fromLatin1(jobstore::JobChangesTable));
+        db.execute(QStringLiteral("PRAGMA user_version = 0"));
+        for (int job = 1; job <= 3; ++job) {
+            db.execute(QStringLiteral("INSERT INTO Projects (JobNumber, Customername) VALUES (?, ?)"),
+                       {FieldValue(job), QStringLiteral("Customer %1").arg(job)});
+            const QString table = sqlname::roomTableName(QString::number(job));
+            db.createTable(table, jobstore::roomFieldDefs());
+            for (int slot = 1; slot <= 2; ++slot)
+                db.execute(QStringLiteral("INSERT INTO \"%1\" (RRnum, S) VALUES (?, ?)").arg(table),
+                           {FieldValue(slot), QStringLiteral("Room %1").arg(slot)});
+        }
+        transaction.commit();
+    }
+    Database::closeKeptConnections();
+    if (!damaged)
+        return;
+    const QList<int> pages = pagesOf(path, "2L");
+    ASSERT_EQ(pages.size(), 1);
+    damagePage(path, pages.first());
 }
 
 } // namespace hk::test

@@ -50,4 +50,9 @@ jobstore::SaveResult saveOpenJob(model::JobDocument &document, const jobstore::S
 // A room row for slot `slot` with the name and the given members.
 Fields roomRow(int slot, const QString &name, const Fields &members = {});
 
+// Makes the job database `path` a small file of the earliest layout (a room table a job): three
+// jobs of two rooms, with job 2's room table damaged when asked. Few enough file operations to
+// fail or kill at each in turn.
+void makeSmallEarliestLayout(const QString &path, bool damaged = false);
+
 } // namespace hk::test

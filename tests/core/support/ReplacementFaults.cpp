@@ -14,15 +14,12 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <csignal>
-#include <cstdio>
-#include <unistd.h>
+#include <optional>
 
 namespace hk::test {
 
 namespace {
 
-constexpr int ChildTimeoutMs = 60000;
 constexpr int MostOperations = 2000;
 
 const char *kindName(FileOperation kind)
@@ -66,9 +63,10 @@ void settle(const QString &file)
     Database::closeKeptConnections();
 }
 
-// What every run leaves, as the next start finds it. `said` is what the failure said of the file;
-// empty after a success or a kill.
-void expectOldOrNew(const ReplacementCase &replacement, bool succeeded, const QString &said, const QString &temporary)
+// What every run leaves, as the next start finds it. `said` is what the run told of the file: the
+// copy a success names, or what the failure says; none after a kill.
+void expectOldOrNew(const ReplacementCase &replacement, bool succeeded, const std::optional<QString> &said,
+                    const QString &temporary)
 {
     settle(replacement.file);
     const bool old = fileBytes(replacement.file) == replacement.old;
@@ -84,14 +82,18 @@ void expectOldOrNew(const ReplacementCase &replacement, bool succeeded, const QS
     }
     for (const QString &copy : copies)
         EXPECT_TRUE(replacement.copyHoldsOld(copy)) << copy.toStdString();
-    if (!said.isEmpty()) {
-        if (said.contains(QLatin1String("was left as it was"))) {
-            EXPECT_TRUE(old) << "said to be left as it was: " << said.toStdString();
-            EXPECT_TRUE(copies.isEmpty()) << "a copy of a file left as it was stays";
-        } else {
-            ASSERT_EQ(copies.size(), 1) << said.toStdString();
-            EXPECT_TRUE(said.contains(QDir::toNativeSeparators(copies.first()))) << said.toStdString();
+    if (said) {
+        // The copy that holds the file as it was is named, or the file is as it was: said so, or
+        // nothing said of a change.
+        const bool namesTheCopy = copies.size() == 1 && said->contains(QDir::toNativeSeparators(copies.first()));
+        const bool saysUnchanged =
+            said->contains(QLatin1String("was left as it was")) || said->contains(QLatin1String("Nothing was changed"));
+        if (saysUnchanged || !namesTheCopy) {
+            EXPECT_TRUE(old) << "told: " << said->toStdString();
+            EXPECT_TRUE(copies.isEmpty()) << "a copy the failure does not name stays; told: " << said->toStdString();
+            EXPECT_FALSE(said->contains(QLatin1String("may have been changed"))) << said->toStdString();
         }
+        EXPECT_FALSE(saysUnchanged && namesTheCopy) << said->toStdString();
     }
     EXPECT_EQ(filesIn(temporary), QStringList()) << "the temporary folder is not as it was";
 }
@@ -110,12 +112,12 @@ void failEachOperation(const ReplacementCase &replacement, FileOperation kind, b
         replacement.reset();
         files.failAt(kind, n, lasting);
         bool succeeded = true;
-        QString said;
+        std::optional<QString> said;
         try {
-            replacement.operation();
+            said = replacement.operation();
         } catch (const std::exception &error) {
             succeeded = false;
-            said = howTheFileWasLeft(error, replacement.file);
+            said = replacement.said ? replacement.said(error) : howTheFileWasLeft(error, replacement.file);
         }
         const bool failed = files.hasFailed();
         files.heal();
@@ -134,74 +136,31 @@ void killAtEachOperation(const ReplacementCase &replacement, FileOperation kind)
 {
     QTemporaryDir temporary;
     const TemporaryFolderNamed named(temporary.path());
-    const QString folder = QFileInfo(replacement.file).absolutePath();
-    for (int n = 1; n < MostOperations; ++n) {
-        SCOPED_TRACE(testing::Message() << "killed at " << kindName(kind) << " " << n);
-        replacement.reset();
-        const auto child = startChild(replacement.childRoutine,
-                                      QStringList{QString::number(static_cast<int>(kind)), QString::number(n), folder,
-                                                  temporary.path()}
-                                          + replacement.childArguments);
-        EXPECT_TRUE(child->waitForFinished(ChildTimeoutMs));
-        const bool killed = child->exitStatus() != QProcess::NormalExit;
-        if (!killed) {
-            EXPECT_EQ(child->exitCode(), 0) << child->readAllStandardOutput().toStdString();
-        }
+    // The file and its journal: the writing of a dated copy is tried by its own test, and each
+    // child costs a start of the program.
+    const KilledSteps counted{kind, QFileInfo(replacement.file).absolutePath(), false, temporary.path()};
+    SCOPED_TRACE(testing::Message() << "killed at each " << kindName(kind));
+    killEachStep(replacement.childRoutine, replacement.childArguments, counted, replacement.reset, [&](bool finished, int) {
         // The next start: what the dead attempt left in the temporary folder goes, a change it
         // made is told with the copy it kept, and one it never made loses the copy it made.
         QString told;
         for (const KilledAttempt &attempt : removeDeadLeftovers())
             told += settleKilledAttempt(attempt);
-        expectOldOrNew(replacement, !killed, told, temporary.path());
-        if (killed && told.isEmpty()) {
+        expectOldOrNew(replacement, finished, told.isEmpty() ? std::nullopt : std::optional<QString>(told), temporary.path());
+        if (!finished && told.isEmpty()) {
             EXPECT_TRUE(fileBytes(replacement.file) == replacement.old) << "a change the next start does not tell";
         }
-        if (!killed)
-            return; // ran past its last operation of the kind
-        if (!told.isEmpty())
-            continue; // killed once its change was whole: nothing is left to do
-        // The next attempt ends with the new contents and the one copy.
+        if (finished || !told.isEmpty())
+            return; // ran past its last operation of the kind, or killed once its change was whole
+        // The next attempt ends with the new contents and the one copy, which it names.
+        std::optional<QString> copyNamed;
         try {
-            replacement.operation();
+            copyNamed = replacement.operation();
         } catch (const std::exception &error) {
             ADD_FAILURE() << "the next attempt failed: " << error.what();
         }
-        expectOldOrNew(replacement, true, QString(), temporary.path());
-        if (testing::Test::HasFatalFailure())
-            return;
-    }
-    ADD_FAILURE() << "the replacement never ran through";
-}
-
-int killedInChild(const QStringList &arguments, const std::function<void(const QStringList &rest)> &operation)
-{
-    const auto kind = static_cast<FileOperation>(arguments.value(0).toInt());
-    const int dieAt = arguments.value(1).toInt();
-    const QString folder = QFileInfo(arguments.value(2)).canonicalFilePath();
-    qputenv("TMPDIR", QFile::encodeName(arguments.value(3)));
-    FaultyFileSystem files; // fails nothing: it counts and kills
-    int seen = 0;
-    files.watch([&](FileOperation what, const QString &path) {
-        // The file and its journal: the writing of a dated copy is tried by its own test, and each
-        // child costs a start of the program.
-        const QFileInfo file(path);
-        if (what == kind && file.absolutePath() == folder && !file.fileName().contains(QLatin1String("-backup-"))
-            && ++seen == dieAt) {
-            // A journal's deletion is the commit of the write it kept: killed just after it, the
-            // write is whole and nothing has said so yet.
-            if (what == FileOperation::Delete)
-                ::unlink(QFile::encodeName(path).constData());
-            std::raise(SIGKILL);
-        }
+        expectOldOrNew(replacement, true, copyNamed, temporary.path());
     });
-    try {
-        operation(arguments.mid(4));
-    } catch (const std::exception &error) {
-        std::printf("%s\n", error.what());
-        return 2;
-    }
-    files.watch(nullptr);
-    return 0;
 }
 
 } // namespace hk::test

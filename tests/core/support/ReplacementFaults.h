@@ -9,13 +9,14 @@
 // contents with the user's rows, and still the one dated copy.
 //
 // The process killed is this test program started again (ChildProcess.h) running a routine that
-// `killedInChild` serves.
+// runs the operation through runKilledAtStep (FaultyFileSystem.h).
 
 #include "support/FaultyFileSystem.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <exception>
 #include <functional>
 
 namespace hk::test {
@@ -24,13 +25,16 @@ struct ReplacementCase {
     QString file;                    // the data file replaced
     QByteArray old;                  // its bytes before, as `reset` puts them back
     std::function<void()> reset;     // the file as it was, nothing else in its folder but the databases
-    std::function<void()> operation; // the replacement, in this process; throws when it fails
-    QString childRoutine;            // the name under which killedInChild runs the same operation
-    QStringList childArguments;      // its arguments (after those killedInChild reads)
+    // The replacement, in this process: returns the dated copy its outcome names; throws when it fails.
+    std::function<QString()> operation;
+    QString childRoutine;            // the name under which runKilledAtStep runs the same operation
+    QStringList childArguments;      // its arguments (after those runKilledAtStep reads)
     // The file holds the whole new contents, with the user's rows.
     std::function<bool()> holdsNew;
     // A dated copy holds the file as it was.
     std::function<bool(const QString &copy)> copyHoldsOld;
+    // What a failure tells of the file; howTheFileWasLeft when none is given.
+    std::function<QString(const std::exception &failure)> said;
 };
 
 // Fails each operation of the kind in turn (`lasting`: that one and every one after it, as a disk
@@ -38,10 +42,5 @@ struct ReplacementCase {
 void failEachOperation(const ReplacementCase &replacement, FileOperation kind, bool lasting);
 // Kills a child at each operation of the kind in turn: before it, or, for a delete, just after it.
 void killAtEachOperation(const ReplacementCase &replacement, FileOperation kind);
-
-// For a child routine: reads what killAtEachOperation passes first (the kind, the operation to die
-// at, the counted folder, the temporary folder), runs `operation` with the remaining arguments and
-// dies at that operation. Returns 0 when it ran through without dying, 2 when it failed.
-int killedInChild(const QStringList &arguments, const std::function<void(const QStringList &rest)> &operation);
 
 } // namespace hk::test

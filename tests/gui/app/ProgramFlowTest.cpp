@@ -524,9 +524,11 @@ TEST_F(ProgramFlow, EveryWayOutOfAJobWithUnsavedDataAsksFirst)
         enterRoom(kitchen());
         ASSERT_FALSE(saveJobShown());
         if (c.way != Way::LoadCloseBox) {
-            // Customer asks first in its own words; declined, the job is still open and unsaved.
+            // Customer asks first in its own words; declined, the job is still open and unsaved,
+            // and a change made in the customer window after that No is asked about again.
             click(sheet(), "cmdCustomerInfo");
             ASSERT_TRUE(customer()->isVisible());
+            replace(customer(), "txtAddress1", QStringLiteral("15 Birch Lane"));
         }
         dialogs->clear();
         dialogs->answerNext(c.answer);
@@ -562,6 +564,8 @@ TEST_F(ProgramFlow, NewAndOpenSearchAskBeforeTheOpenJobIsLetGo)
         click(sheet(), "ImgCalc");
         ASSERT_FALSE(saveJobShown());
         click(sheet(), "cmdCustomerInfo"); // its own question, declined
+        // Changed after that No, the job is asked about again.
+        replace(customer(), "txtAddress2", QStringLiteral("Unit ") + QLatin1String(button));
         dialogs->clear();
         dialogs->answerNext(answer::Yes);
         click(customer(), button);
@@ -909,6 +913,8 @@ TEST_F(ProgramFlow, CancelAtTheUnsavedDataQuestionStaysInTheJob)
             dialogs->answerNext(answer::No); // the Customer button's own question, declined
             click(sheet(), "cmdCustomerInfo");
             ASSERT_TRUE(customer()->isVisible());
+            // A change made after that No is what the customer window's way out asks about.
+            replace(customer(), "txtAddress2", QStringLiteral("Unit %1").arg(static_cast<int>(way)));
         }
         dialogs->clear();
         dialogs->answerNext(answer::Cancel);
@@ -1317,6 +1323,71 @@ TEST_F(ProgramFlow, CancelFindGoesBackToTheJobThatWasOpen)
     ASSERT_TRUE(sheet()->isEnabled());
     EXPECT_EQ(find<QLineEdit>(sheet(), "txtRoomName")->text(), QStringLiteral("Kitchen"));
     EXPECT_EQ(find<QLabel>(sheet(), "lbLloadCalcTitle")->text(), QStringLiteral("Load Calculation Worksheet for Whitfield"));
+}
+
+// Customer, Open/Search and Cancel Find are one way out of an unsaved job: the load worksheet's
+// Customer asks, and its No stands for the job as it is, with a room typed and not calculated
+// too: Open/Search asks nothing, nor the customer window's Main Menu after Cancel Find. A change
+// after the No is asked about: the customer's address retyped, or the worksheet typed on again.
+TEST_F(ProgramFlow, TheWayToCancelFindAsksAboutTheJobOnce)
+{
+    const std::string customerQuestion = "You have unsaved data. To prevent the loss of some or all of that "
+                                         "data, click on YES to save it.\rClick on NO to continue without "
+                                         "saving.\rClick on CANCEL to stay in the job.";
+    enum class After { Nothing, AddressRetyped, WorksheetTypedOn };
+    const struct {
+        const char *what;
+        bool roomTyped; // a room name typed on the worksheet and not calculated before Customer
+        After after;
+    } cases[] = {
+        {"the job as calculated", false, After::Nothing},
+        {"a room typed and not calculated", true, After::Nothing},
+        {"the address retyped after the No", false, After::AddressRetyped},
+        {"the worksheet typed on after the No", true, After::WorksheetTypedOn},
+    };
+    int number = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = QStringLiteral("Whitfield %1").arg(++number);
+        startKitchenAndDen(name, QStringLiteral("14 Birch Lane"), "optnNormal");
+        ASSERT_TRUE(test::jobDocument().isUnsaved());
+        if (c.roomTyped)
+            replace(sheet(), "txtRoomName", QStringLiteral("Study"));
+
+        dialogs->clear();
+        dialogs->answerNext(answer::No);
+        click(sheet(), "cmdCustomerInfo");
+        ASSERT_EQ(boxes(), customerQuestion);
+        ASSERT_TRUE(customer()->isVisible());
+
+        if (c.after == After::WorksheetTypedOn) {
+            click(customer(), "ImgGotoWorksheet");
+            ASSERT_TRUE(sheet()->isEnabled());
+            replace(sheet(), "txtRoomName", QStringLiteral("Studio"));
+            dialogs->clear();
+            dialogs->answerNext(answer::No);
+            click(sheet(), "cmdCustomerInfo");
+            EXPECT_EQ(boxes(), customerQuestion) << "other typing is asked about";
+            ASSERT_TRUE(customer()->isVisible());
+        }
+        if (c.after == After::AddressRetyped)
+            replace(customer(), "txtAddress1", QStringLiteral("9 Quay Street"));
+
+        dialogs->clear();
+        dialogs->answerNext(answer::No);
+        click(customer(), "cmdFindCustomer");
+        EXPECT_EQ(boxes(), c.after == After::AddressRetyped ? UnsavedQuestion : "");
+        ASSERT_TRUE(customer()->inSearchMode());
+
+        click(customer(), "cmdCancelFind");
+        EXPECT_EQ(find<QLineEdit>(customer(), "txtCustomername")->text(), name);
+        EXPECT_TRUE(test::jobDocument().isUnsaved()) << "the job back as it was left";
+        dialogs->clear();
+        click(customer(), "cmdCancel");
+        EXPECT_EQ(boxes(), "") << "answered No already";
+        ASSERT_TRUE(mainMenu->isVisible());
+    }
+    EXPECT_TRUE(storedJobs().isEmpty());
 }
 
 TEST_F(ProgramFlow, TheCustomerWindowGoesBackToTheMainMenuWithNothingSaved)
@@ -2207,6 +2278,36 @@ TEST_F(TypingFlow, AValueTypedOutOfItsRangeIsAskedAboutWithoutYes)
     EXPECT_EQ(boxes(), question);
     EXPECT_TRUE(mainMenu->isVisible());
     EXPECT_NE(storedField(1, "OPHOURS"), "99999");
+}
+
+// A value the save would refuse, typed on the heating worksheet of a stored job, is asked about
+// once on the way to another worksheet by the menu bar: No opens the payback analysis without a
+// second question; typing there is asked about on its way out.
+TEST_F(TypingFlow, AValueTypedOutOfItsRangeIsAskedAboutOnceOnTheWayToAnotherWorksheet)
+{
+    FormWindow *heat = openStoredOn("Command4", WindowName::HeatingCostWorksheet);
+    ASSERT_TRUE(heat->isEnabled()) << boxes();
+    replace(heat, "txtHeatLoss", QStringLiteral("34000"));
+    replace(heat, "txtDegreeDays", QStringLiteral("99999"));
+    dialogs->clear();
+    dialogs->answerNext(0);
+    menu(heat, "PaybackBar");
+    EXPECT_EQ(boxes(), "You have unsaved data, which cannot be saved yet:\r"
+                       "Length of Heating Season in Degree Days must be between 0 and 25,000.\r"
+                       "Click on NO to continue without saving.\r"
+                       "Click on CANCEL to stay in the job and complete it.");
+    FormWindow *payback = &app::windows().form(WindowName::PaybackWorksheet);
+    ASSERT_TRUE(payback->isVisible() && payback->isEnabled());
+    EXPECT_FALSE(heat->isVisible());
+    EXPECT_EQ(CurrentWindow::name(), WindowName::PaybackWorksheet);
+    EXPECT_NE(storedField(1, "DEGREEDAYS"), "99999");
+
+    dialogs->clear();
+    replace(payback, "txtStandardName", QStringLiteral("Acme 80"));
+    dialogs->answerNext(answer::No);
+    menu(payback, "MainMenuBar");
+    EXPECT_EQ(boxes(), UnsavedQuestion) << "typed after the No";
+    ASSERT_TRUE(mainMenu->isVisible());
 }
 
 // The Customer button asks about typing the job does not have, as every way out does: Cancel
@@ -3586,6 +3687,32 @@ TEST_F(PageFlow, ANewJobStartedFromTheBidWorksheetStartsWithAnEmptyBid)
     ASSERT_TRUE(payback()->isVisible());
     EXPECT_EQ(shownText(payback(), "lblCusName"), "Payback Analysis for Brennan");
     EXPECT_EQ(shownText(payback(), "txtStandardName"), "");
+}
+
+// Typing on the payback page of an unsaved job, declined at Customer, goes with that No: the job
+// left as the No leaves it is not asked about again at Open/Search or, after Cancel Find, at the
+// customer window's Main Menu.
+TEST_F(PageFlow, ThePaybackTypingDeclinedAtCustomerIsNotAskedAboutAgain)
+{
+    startOn("Command5", QStringLiteral("LPaybak"), QStringLiteral("Marlow"));
+    ASSERT_TRUE(test::jobDocument().isUnsaved()) << "the customer typed in";
+    type(payback(), "txtStandardName", QStringLiteral("Acme 80"));
+    dialogs->clear();
+    dialogs->answerNext(answer::No);
+    click(payback(), "cmdCustomerInfo");
+    EXPECT_EQ(boxes(), UnsavedQuestion);
+    ASSERT_TRUE(customer()->isVisible());
+    EXPECT_EQ(shownText(payback(), "txtStandardName"), "") << "the typing dropped";
+
+    dialogs->clear();
+    click(customer(), "cmdFindCustomer");
+    EXPECT_EQ(boxes(), "");
+    click(customer(), "cmdCancelFind");
+    EXPECT_EQ(find<QLineEdit>(customer(), "txtCustomername")->text(), "Marlow");
+    click(customer(), "cmdCancel");
+    EXPECT_EQ(boxes(), "");
+    EXPECT_TRUE(mainMenu->isVisible());
+    EXPECT_TRUE(storedJobs().isEmpty());
 }
 
 // A search begun in the customer window drops the open job, and Cancel Find goes back to it; a

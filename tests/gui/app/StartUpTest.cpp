@@ -238,6 +238,55 @@ TEST_F(StartUp, AJobFileOfLayoutOneGainsTheChangeNumbersOnceAndItsCopyNamed)
                                         "as it was is kept as %2."));
 }
 
+// The disk gone as a conversion or the mending writes its first page over the job file: the file
+// cannot be seen as it was, so what the start says names the dated copy that holds it.
+TEST_F(StartUp, AJobFileChangeCutShortOnceItWritesNamesTheCopy)
+{
+    const std::pair<const char *, std::function<void()>> cases[] = {
+        {"the earlier layout", [&] { makeEarlierJobFile(); }},
+        {"the layout without change numbers",
+         [&] {
+             Database db = Database::open(jobFile());
+             db.execute(QStringLiteral("DROP TABLE JobChanges"));
+             db.execute(QStringLiteral("PRAGMA user_version = 1"));
+         }},
+        {"a gap mended", [&] { Database::open(jobFile()).execute(QStringLiteral("DROP TABLE JobChanges")); }},
+    };
+    const QByteArray factory = test::fileBytes(jobFile());
+    for (const auto &[name, prepare] : cases) {
+        SCOPED_TRACE(name);
+        Database::closeKeptConnections();
+        QFile::remove(jobFile() + QStringLiteral("-journal")); // the last case's, which its next open plays back
+        test::writeFileBytes(jobFile(), factory);
+        for (const QString &backup : backups())
+            QFile::remove(joinPath(programFolder(), backup));
+        prepare();
+        dialogs->clear();
+        dialogs->answerNext(answer::Yes); // the mending's question
+        test::FaultyFileSystem files;
+        Database::closeKeptConnections(); // opened again through the faulty file layer
+        const QString jobs = QFileInfo(jobFile()).canonicalFilePath();
+        files.watch([&](test::FileOperation operation, const QString &file) {
+            if (operation == test::FileOperation::Write && file == jobs && !files.hasFailed())
+                files.failAt(test::FileOperation::Write, 1, true); // this write and every one after it
+        });
+        dialogs->whenShown([&](const test::ShownBox &) {
+            if (!files.hasFailed())
+                return; // the mending's question
+            files.watch(nullptr);
+            files.heal(); // the disk is back once the failure is told
+        });
+        readStartupSettings(appState());
+        dialogs->whenShown(nullptr);
+        files.watch(nullptr);
+        ASSERT_TRUE(files.hasFailed());
+        ASSERT_EQ(backups().size(), 1);
+        const QString copy = QDir::toNativeSeparators(joinPath(programFolder(), backups().first()));
+        EXPECT_TRUE(shownTexts().join(QLatin1Char('|')).contains(QStringLiteral("kept as ") + copy))
+            << qPrintable(shownTexts().join(QLatin1Char('|')));
+    }
+}
+
 TEST_F(StartUp, AJobFileHeldByAnotherProgramIsNamedWithTryAgain)
 {
     makeEarlierJobFile();

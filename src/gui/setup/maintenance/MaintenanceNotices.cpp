@@ -194,7 +194,9 @@ QString restoreFailedNotice(const settings::DefaultsNotRestored &refused)
 {
     QStringList lines{QStringLiteral("The original program settings have not been restored:")};
     lines << firstLines(refused.reasons());
-    lines << QStringLiteral("Nothing was changed.");
+    // A restore cut short once its copy was made says which copy holds the defaults as they were.
+    if (refused.backup().isEmpty())
+        lines << QStringLiteral("Nothing was changed.");
     return lines.join(Line);
 }
 

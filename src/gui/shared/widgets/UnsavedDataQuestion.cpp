@@ -1,5 +1,6 @@
 #include "shared/widgets/UnsavedDataQuestion.h"
 
+#include "model/JobDocument.h"
 #include "shared/widgets/Messages.h"
 
 namespace hk {
@@ -32,12 +33,16 @@ UnsavedDataAnswer askAboutUnsavedData(UnsavedDataWording wording, const QString 
     }
 }
 
-bool mayLeaveAfterAsking(const std::function<bool()> &save, UnsavedDataWording wording, const QString &unsavable)
+bool mayLeaveJob(model::JobDocument &document, const QStringList &typing, const std::function<bool()> &save,
+                 UnsavedDataWording wording, const QString &unsavable)
 {
+    if (document.savingDeclined(typing))
+        return true;
     switch (askAboutUnsavedData(wording, unsavable)) {
     case UnsavedDataAnswer::Stay:
         return false;
     case UnsavedDataAnswer::Leave:
+        document.declineSaving(typing);
         return true;
     case UnsavedDataAnswer::Save:
         break;

@@ -4,10 +4,15 @@
 // New and Open/Search, and the program's end.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 namespace hk {
+
+namespace model {
+class JobDocument;
+}
 
 enum class UnsavedDataAnswer {
     Save,  // Yes: save, then leave
@@ -24,10 +29,14 @@ enum class UnsavedDataWording { Short, Long };
 UnsavedDataAnswer askAboutUnsavedData(UnsavedDataWording wording = UnsavedDataWording::Short,
                                       const QString &unsavable = QString());
 
-// The question asked and answered: true to leave (No, or Yes once `save` saved), false to stay
-// (Cancel, or Yes and `save` refused or failed, having said why).
-bool mayLeaveAfterAsking(const std::function<bool()> &save,
-                         UnsavedDataWording wording = UnsavedDataWording::Short,
-                         const QString &unsavable = QString());
+// The question about the open job asked and answered: true to leave (No, or Yes once `save`
+// saved), false to stay (Cancel, or Yes and `save` refused or failed, having said why). One
+// answer counts for one way out: answered No, the document keeps it for the job as it stands
+// with `typing` (what the asking window holds that the job does not have), and the rest of that
+// way out (the customer window's Main Menu, New, Open/Search and close box after Customer) leaves
+// without asking again, until the job or that typing changes or a worksheet is at work on the
+// job again (JobDocument::askAgain).
+bool mayLeaveJob(model::JobDocument &document, const QStringList &typing, const std::function<bool()> &save,
+                 UnsavedDataWording wording = UnsavedDataWording::Short, const QString &unsavable = QString());
 
 } // namespace hk

@@ -11,7 +11,7 @@
 #include "shared/widgets/PendingActionPair.h"
 #include "shared/widgets/PixBackground.h"
 #include "shared/widgets/ShellLayout.h"
-#include "shared/widgets/UnsavedDataQuestion.h"
+#include "shared/widgets/TypedState.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -154,9 +154,12 @@ bool WorksheetShell::typingMayBeLeft()
         return true;
     if (!unsavedDataPrompt())
         return false;
-    // Saved, the typing is the job's; declined, it goes, and nothing asks about it again.
-    if (holdsTypingNotInJob())
+    // Saved, the typing is the job's; declined, it goes, and nothing asks about it again: the No
+    // stands for the job as the typing leaves it.
+    if (holdsTypingNotInJob()) {
         dropTyping();
+        m_document.declineSaving(typingNotInJob());
+    }
     return true;
 }
 
@@ -180,10 +183,15 @@ bool WorksheetShell::saveWithTyping()
     return !m_document.isUnsaved();
 }
 
-bool WorksheetShell::unsavedDataPrompt()
+bool WorksheetShell::unsavedDataPrompt(UnsavedDataWording wording)
 {
     // Saying Yes saves what the window shows, as its own Save Job does.
-    return mayLeaveAfterAsking([this] { return saveWithTyping(); }, UnsavedDataWording::Short, whySaveCannotWork());
+    return mayLeaveJob(m_document, typingNotInJob(), [this] { return saveWithTyping(); }, wording, whySaveCannotWork());
+}
+
+QStringList WorksheetShell::typingNotInJob() const
+{
+    return holdsTypingNotInJob() ? typedState(this) : QStringList();
 }
 
 bool WorksheetShell::leavingLosesData() const
@@ -208,6 +216,14 @@ void WorksheetShell::switchWorksheet(WindowName target)
 {
     if (!mayDropJob())
         return;
+    leaveFor(target);
+    // The way out has ended at a worksheet at work on the job: one answer counted for it, and
+    // the next way out asks again.
+    m_document.askAgain();
+}
+
+void WorksheetShell::leaveFor(WindowName target)
+{
     const int room = m_document.currentRoom();
     CurrentWindow::set(target);
     openingWorksheet(target);

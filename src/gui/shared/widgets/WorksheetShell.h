@@ -13,6 +13,7 @@
 #include "model/JobDocument.h"
 #include "shared/widgets/JobWorksheet.h"
 #include "shared/widgets/FormWindow.h"
+#include "shared/widgets/UnsavedDataQuestion.h"
 #include "shared/widgets/WindowPlaces.h"
 
 #include <QPointer>
@@ -119,6 +120,9 @@ protected:
     // Typing the worksheet holds and the job does not have yet (a room typed and not
     // calculated), which leaving would lose besides what the document has unsaved.
     virtual bool holdsTypingNotInJob() const { return false; }
+    // That typing as it stands (the window's boxes), none while there is none: what a No to the
+    // unsaved-data question is kept for with the job.
+    QStringList typingNotInJob() const;
     // The window's typed values into the job before any save of it; false refuses the save (the
     // worksheet has said why). Nothing to take by default.
     virtual bool takeValuesIntoJob() { return true; }
@@ -136,7 +140,9 @@ protected:
     // The question before a worksheet is left with unsaved changes: Yes saves, No leaves without
     // saving, Cancel stays. False on Cancel, or when the worksheet refused to save what it shows
     // (it has said why), or the save failed (the save has said why): the user stays in the job.
-    bool unsavedDataPrompt();
+    // Answered No, the rest of the way out does not ask again while the job and the typing stay
+    // as they were.
+    bool unsavedDataPrompt(UnsavedDataWording wording = UnsavedDataWording::Short);
     // Save Job and Yes alike: the typing into the job (calculated, or refused with the reason),
     // no results beside inputs they were not worked out from, then the save. True once the job
     // is saved.
@@ -160,6 +166,8 @@ protected:
 
 private:
     void buildMenuBar();
+    // The job opened in `target` and this worksheet left, once leaving was answered.
+    void leaveFor(WindowName target);
     // The Save Job pair as the document stands.
     void showSaveJob();
     // The job dropped from memory and the main menu in front.

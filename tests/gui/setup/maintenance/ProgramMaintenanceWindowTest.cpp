@@ -840,6 +840,40 @@ TEST_F(ProgramMaintenance, ARestoreThatCannotWriteSaysWhatWasNotRestored)
     EXPECT_TRUE(test::fileBytes(folder.designDatabase()) == design);
 }
 
+// The disk gone as the restore writes its first page over the old: the file cannot be seen as it
+// was, so the notice names the dated copy that holds the defaults, and never says nothing changed.
+TEST_F(ProgramMaintenance, ARestoreCutShortOnceItWritesNamesTheCopyThatHoldsTheDefaults)
+{
+    Database::open(folder.designDatabase()).execute("UPDATE DEFOPCOST SET VALUE = 'mine'");
+    open();
+    test::FaultyFileSystem files;
+    Database::closeKeptConnections(); // opened again through the faulty file layer
+    const QString design = QFileInfo(folder.designDatabase()).canonicalFilePath();
+    files.watch([&](test::FileOperation operation, const QString &file) {
+        if (operation == test::FileOperation::Write && file == design && !files.hasFailed())
+            files.failAt(test::FileOperation::Write, 1, true); // this write and every one after it
+    });
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    dialogs->whenShown([&](const test::ShownBox &) {
+        if (!files.hasFailed())
+            return; // the question
+        files.watch(nullptr);
+        files.heal(); // the disk is back once the failure is told
+    });
+    click("CmdRestoreDefaults");
+    dialogs->whenShown(nullptr);
+    ASSERT_TRUE(files.hasFailed());
+    ASSERT_GE(dialogs->shown().size(), 2);
+    const QString copy = datedCopyName(folder.designDatabase(), QDate::currentDate());
+    ASSERT_TRUE(QFileInfo::exists(copy));
+    const QString notice = dialogs->shown()[1].text;
+    EXPECT_TRUE(notice.startsWith("The original program settings have not been restored:\r")) << notice.toStdString();
+    EXPECT_TRUE(notice.contains("kept as " + QDir::toNativeSeparators(copy))) << notice.toStdString();
+    EXPECT_FALSE(notice.contains("Nothing was changed")) << notice.toStdString();
+    EXPECT_EQ(test::dumpTable(Database::open(copy, OpenMode::ReadOnly), "DEFOPCOST").first(), "DEFOPCOST|mine");
+}
+
 // ---- Records and files with a way back ---------------------------------------------------------
 
 // A job without rooms and a job file without its table of change numbers: Repair Project Database
