@@ -7,8 +7,10 @@
 #include <QThread>
 
 #include <xcb/xcb.h>
+#include <xcb/xproto.h>
 
 #include <cerrno>
+#include <cstring>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
@@ -110,6 +112,29 @@ QString readDisplayNumber(int fd)
     return number.endsWith('\n') ? QStringLiteral(":") + QString::fromLatin1(number.trimmed()) : QString();
 }
 
+quint32 atomNamed(xcb_connection_t *connection, const char *name)
+{
+    xcb_intern_atom_reply_t *atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, quint16(strlen(name)), name), nullptr);
+    const quint32 found = atom ? atom->atom : quint32(XCB_ATOM_NONE);
+    free(atom);
+    return found;
+}
+
+// The 32-bit values of the window's property, as many as it has up to `count`.
+std::vector<quint32> property(xcb_connection_t *connection, quint32 window, quint32 name, quint32 type, quint32 count)
+{
+    xcb_get_property_reply_t *reply =
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, name, type, 0, count), nullptr);
+    std::vector<quint32> values;
+    if (reply && reply->format == 32) {
+        const auto *data = static_cast<const quint32 *>(xcb_get_property_value(reply));
+        values.assign(data, data + xcb_get_property_value_length(reply) / 4);
+    }
+    free(reply);
+    return values;
+}
+
 // Whether a window manager manages the display's screen (it names its check window on the root).
 bool windowManagerRuns(const QByteArray &display)
 {
@@ -179,11 +204,114 @@ DesktopSession::DesktopSession()
         m_missing = m_windowManager + QStringLiteral(" did not start");
         return;
     }
+    m_connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+    if (xcb_connection_has_error(m_connection)) {
+        stop(m_manager);
+        stop(m_server);
+        m_missing = QStringLiteral("no connection to Xvfb");
+        return;
+    }
+    m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+    m_frameExtents = atomNamed(m_connection, "_NET_FRAME_EXTENTS");
+    m_activeWindow = atomNamed(m_connection, "_NET_ACTIVE_WINDOW");
+    m_motifHints = atomNamed(m_connection, "_MOTIF_WM_HINTS");
+    m_allowedActions = atomNamed(m_connection, "_NET_WM_ALLOWED_ACTIONS");
+    m_state = atomNamed(m_connection, "_NET_WM_STATE");
+    m_maximisedAcross = atomNamed(m_connection, "_NET_WM_STATE_MAXIMIZED_HORZ");
+    m_maximisedDown = atomNamed(m_connection, "_NET_WM_STATE_MAXIMIZED_VERT");
     m_display = display;
+}
+
+DesktopSession::Seen DesktopSession::seen(WId window) const
+{
+    Seen seen;
+    if (!m_connection)
+        return seen;
+    const auto id = static_cast<xcb_window_t>(window);
+    xcb_get_window_attributes_reply_t *attributes =
+        xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, id), nullptr);
+    xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, id), nullptr);
+    xcb_translate_coordinates_reply_t *at = xcb_translate_coordinates_reply(
+        m_connection, xcb_translate_coordinates(m_connection, id, m_root, 0, 0), nullptr);
+    xcb_query_tree_reply_t *tree = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, id), nullptr);
+    if (attributes && geometry && at && tree) {
+        seen.inFrame = tree->parent != m_root;
+        seen.viewable = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        seen.inside = QRect(at->dst_x, at->dst_y, geometry->width, geometry->height);
+        // Left, right, top, bottom.
+        const std::vector<quint32> extents = property(m_connection, id, m_frameExtents, XCB_ATOM_CARDINAL, 4);
+        if (extents.size() == 4)
+            seen.frame = QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
+    }
+    free(attributes);
+    free(geometry);
+    free(at);
+    free(tree);
+    return seen;
+}
+
+WId DesktopSession::activeWindow() const
+{
+    if (!m_connection)
+        return 0;
+    const std::vector<quint32> active = property(m_connection, m_root, m_activeWindow, XCB_ATOM_WINDOW, 1);
+    return active.empty() ? 0 : WId(active.front());
+}
+
+DesktopSession::Hints DesktopSession::hints(WId window) const
+{
+    Hints hints;
+    if (!m_connection)
+        return hints;
+    const auto id = static_cast<xcb_window_t>(window);
+    // flags, x, y, width, height, min width, min height, max width, max height, ...
+    const std::vector<quint32> normal = property(m_connection, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 18);
+    constexpr quint32 MinimumSize = 1U << 4, MaximumSize = 1U << 5;
+    if (normal.size() >= 9) {
+        if (normal[0] & MinimumSize)
+            hints.least = QSize(int(normal[5]), int(normal[6]));
+        if (normal[0] & MaximumSize)
+            hints.largest = QSize(int(normal[7]), int(normal[8]));
+    }
+    // flags, functions, decorations, ...: a maximise asked unless the flags name the functions and
+    // decorations and neither holds maximise (nor "all", which inverts them).
+    const std::vector<quint32> motif = property(m_connection, id, m_motifHints, m_motifHints, 5);
+    constexpr quint32 Functions = 1, Decorations = 2, All = 1, FunctionMaximise = 0x10, DecorationMaximise = 0x40;
+    if (motif.size() >= 3 && (motif[0] & Functions) && (motif[0] & Decorations))
+        hints.motifMaximise = (motif[1] & (All | FunctionMaximise)) || (motif[2] & (All | DecorationMaximise));
+    for (const quint32 action : property(m_connection, id, m_allowedActions, XCB_ATOM_ATOM, 64)) {
+        xcb_get_atom_name_reply_t *name =
+            xcb_get_atom_name_reply(m_connection, xcb_get_atom_name(m_connection, action), nullptr);
+        if (name)
+            hints.allowed << QString::fromLatin1(xcb_get_atom_name_name(name), xcb_get_atom_name_name_length(name));
+        free(name);
+    }
+    return hints;
+}
+
+void DesktopSession::askToMaximise(WId window) const
+{
+    if (!m_connection)
+        return;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window);
+    message.type = m_state;
+    message.data.data32[0] = 1; // add
+    message.data.data32[1] = m_maximisedAcross;
+    message.data.data32[2] = m_maximisedDown;
+    message.data.data32[3] = 2; // asked by the user (a pager, a key)
+    xcb_send_event(m_connection, 0, m_root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(m_connection);
 }
 
 DesktopSession::~DesktopSession()
 {
+    if (m_connection)
+        xcb_disconnect(m_connection);
     stop(m_manager);
     stop(m_server);
 }

@@ -5,10 +5,16 @@
 // and activates windows as a user or a task bar does. Without Xvfb, a window manager or xdotool
 // there is no desktop, and the tests that need one skip, saying what is missing.
 
+#include <QMargins>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QWindow>
 
 #include <sys/types.h>
+
+struct xcb_connection_t;
 
 namespace hk::test {
 
@@ -25,12 +31,50 @@ public:
     const QString &missing() const { return m_missing; }
     const QString &windowManager() const { return m_windowManager; }
 
+    // A window as the X server has it, whatever the program believes: shown (mapped), the frame
+    // the window manager gave it and where its inside stands on the screen.
+    struct Seen {
+        bool viewable = false;
+        // In a frame of the window manager's (a child of one of its windows, not of the root).
+        bool inFrame = false;
+        QMargins frame;
+        QRect inside;
+        bool framed() const { return viewable && !frame.isNull(); }
+        QRect outside() const { return inside.marginsAdded(frame); }
+    };
+    Seen seen(WId window) const;
+    // The window the window manager made the active one.
+    WId activeWindow() const;
+
+    // What a window manager reads of the window's size and frame buttons: the least and largest
+    // size of its WM_NORMAL_HINTS (empty when it names none), whether its _MOTIF_WM_HINTS ask for
+    // a maximise function or button, and the actions the window manager allows it
+    // (_NET_WM_ALLOWED_ACTIONS, by name).
+    struct Hints {
+        QSize least, largest;
+        bool motifMaximise = true;
+        QStringList allowed;
+    };
+    Hints hints(WId window) const;
+    // Asks the window manager to maximise the window, as its key or the maximise button does.
+    void askToMaximise(WId window) const;
+
 private:
     QString m_display;
     QString m_missing;
     QString m_windowManager;
     pid_t m_server = 0;
     pid_t m_manager = 0;
+    // The tests' own connection to the server, for asking it what stands where.
+    xcb_connection_t *m_connection = nullptr;
+    quint32 m_root = 0;
+    quint32 m_frameExtents = 0;
+    quint32 m_activeWindow = 0;
+    quint32 m_motifHints = 0;
+    quint32 m_allowedActions = 0;
+    quint32 m_state = 0;
+    quint32 m_maximisedAcross = 0;
+    quint32 m_maximisedDown = 0;
 };
 
 // The desktop the test program runs on; nullptr before main made it.

@@ -9,8 +9,8 @@
 #include "shared/widgets/FormWindow.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
-#include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -40,37 +40,40 @@ protected:
 
     // Whether the condition comes true while the window system's events are handled (the
     // window manager frames, places and activates the windows in its own time).
-    static bool comesTrue(const std::function<bool()> &condition) { return QTest::qWaitFor(condition, 10'000); }
+    static bool comesTrue(const std::function<bool()> &condition) { return QTest::qWaitFor(condition, 20'000); }
 
     // A wait that only shortens when the condition comes true early: the outcome that follows
     // holds either way, in a sound program.
     static void waitAWhileFor(const std::function<bool()> &condition) { (void)QTest::qWaitFor(condition, 3'000); }
+    static QRect outside(const QWidget *window) { return desktop()->seen(window->winId()).outside(); }
 
-    // On the screen in the frame the window manager gave it.
+    // On the screen in the frame the window manager gave it, as the X server has it.
     static bool framed(const QWidget *window)
     {
-        return window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed()
-               && window->frameGeometry() != window->geometry();
+        return window->isVisible() && desktop()->seen(window->winId()).framed();
     }
     static std::string shown(const QRect &outer)
     {
         return QStringLiteral("%1,%2 %3x%4").arg(outer.x()).arg(outer.y()).arg(outer.width()).arg(outer.height()).toStdString();
     }
 
-    // The window framed and standing as `outer`, frame included; false (and said) when it does not.
+    // The window framed and standing on the screen as `outer`, frame included; false (and said)
+    // when it does not within the bound.
     static ::testing::AssertionResult standsAs(const QWidget *window, const QRect &outer)
     {
-        if (comesTrue([&] { return framed(window) && window->frameGeometry() == outer; }))
+        if (comesTrue([&] { return framed(window) && desktop()->seen(window->winId()).outside() == outer; }))
             return ::testing::AssertionSuccess();
+        const DesktopSession::Seen seen = desktop()->seen(window->winId());
         return ::testing::AssertionFailure() << window->objectName().toStdString() << " stands at "
-                                             << shown(window->frameGeometry()) << ", not " << shown(outer)
+                                             << shown(seen.outside()) << ", not " << shown(outer)
                                              << (window->isVisible() ? "" : ", hidden")
-                                             << (window->windowHandle() && window->windowHandle()->isExposed() ? "" : ", not exposed")
-                                             << (window->frameGeometry() != window->geometry() ? "" : ", without a frame");
+                                             << (seen.viewable ? "" : ", not shown on the screen")
+                                             << (seen.frame.isNull() ? ", without a frame" : "");
     }
 
-    // The user's click at the middle of the control, on the screen, once the window is in front
-    // (the active one) as the user sees it, unless the click is meant for a window behind.
+    // The user's click at the middle of the control where it stands on the screen, once the
+    // window is in front (the active one) as the user sees it, unless the click is meant for a
+    // window behind.
     enum class Window { InFront, AnyWhere };
     static void userClick(const QWidget *window, const char *name, Window where = Window::InFront)
     {
@@ -78,24 +81,24 @@ protected:
         ASSERT_NE(control, nullptr) << name;
         ASSERT_TRUE(comesTrue([window, where] {
             return framed(window) && (where == Window::AnyWhere || activeOnTheDesktop(window));
-        })) << name;
-        const QPoint at = control->mapToGlobal(control->rect().center());
+        })) << name << " of " << window->objectName().toStdString() << " not "
+            << (where == Window::AnyWhere ? "shown" : "in front");
+        // Where the server has the window, not where the program last heard it is: the window
+        // system tells the program of each step of the window manager's framing, in its own time.
+        const QPoint at = desktop()->seen(window->winId()).inside.topLeft() + control->mapTo(window, control->rect().center());
         // A user's clicks on two controls are two clicks: a click within the double-click
         // interval of the one before is its second click, which a window just shown refuses.
-        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        static QElapsedTimer sinceLastClick;
+        if (sinceLastClick.isValid())
+            QTest::qWait(int(qMax<qint64>(0, QApplication::doubleClickInterval() + 50 - sinceLastClick.elapsed())));
         ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
                              QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")}));
+        sinceLastClick.start();
         QTest::qWait(0);
     }
 
     // The window the window manager made the active one.
-    static bool activeOnTheDesktop(const QWidget *window)
-    {
-        QProcess tool;
-        tool.start(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
-        return tool.waitForFinished(10'000)
-               && tool.readAllStandardOutput().trimmed() == QByteArray::number(static_cast<qulonglong>(window->winId()));
-    }
+    static bool activeOnTheDesktop(const QWidget *window) { return desktop()->activeWindow() == window->winId(); }
     static void type(QWidget *window, const char *name, const QString &keys)
     {
         auto *box = window->findChild<QLineEdit *>(QLatin1StringView(name));
@@ -124,22 +127,77 @@ TEST_F(WindowsOnTheDesktop, EachWindowOpensAtTheSamePlaceAndSizeEveryTime)
     const QRect home = homePlace();
     ASSERT_TRUE(standsAs(mainMenu.get(), home)) << "at start";
     FormWindow *customer = form(WindowName::CustomerJob);
-    QRect customerPlace;
+    // Beside the worksheet, of its own size.
+    const QRect customerPlace(home.topLeft() + QPoint(twips(1675), twips(825)), QSize(twips(6300), twips(4755)));
     for (int time = 1; time <= 3; ++time) {
         for (const auto &[command, worksheet] : {std::pair("Command1", WindowName::LoadWorksheet),
                                                  std::pair("Command2", WindowName::DuctWorksheet)}) {
             userClick(mainMenu.get(), command);
             EXPECT_TRUE(standsAs(form(worksheet), home)) << nameOf(worksheet).toStdString() << " opening " << time;
-            ASSERT_TRUE(comesTrue([&] { return framed(customer); })) << time;
-            if (customerPlace.isNull()) {
-                customerPlace = customer->frameGeometry();
-                EXPECT_EQ(customerPlace.size(), QSize(twips(6300), twips(4755)))
-                    << shown(customerPlace);
-            }
             EXPECT_TRUE(standsAs(customer, customerPlace)) << "opening " << time;
             userClick(customer, "cmdCancel"); // Main Menu
             EXPECT_TRUE(standsAs(mainMenu.get(), home)) << "back from " << nameOf(worksheet).toStdString() << " " << time;
         }
+    }
+}
+
+// A window of a fixed size offers no maximise: what a window manager reads says its least and
+// largest size are its size and asks for no maximise function or button, and the window manager
+// allows it none. Asked to maximise anyway (a window manager's key, a pager), it keeps its place
+// and size. (Openbox still draws a maximise button on every window of a fixed size, whatever
+// the window asks; it does nothing there.)
+TEST_F(WindowsOnTheDesktop, AWindowOfAFixedSizeOffersNoMaximise)
+{
+    const QRect home = homePlace();
+    ASSERT_TRUE(standsAs(mainMenu.get(), home));
+    const DesktopSession::Hints hints = desktop()->hints(mainMenu->winId());
+    EXPECT_EQ(hints.least, mainMenu->size());
+    EXPECT_EQ(hints.largest, mainMenu->size());
+    EXPECT_FALSE(hints.motifMaximise);
+    for (const char *action : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
+        EXPECT_FALSE(hints.allowed.contains(QLatin1String(action))) << action << " allowed by " << desktop()->windowManager().toStdString();
+    desktop()->askToMaximise(mainMenu->winId());
+    // The window manager answers the request (or refuses it) before it answers a later one.
+    ASSERT_TRUE(xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(mainMenu->winId())}));
+    EXPECT_TRUE(standsAs(mainMenu.get(), home)) << "asked to maximise";
+    EXPECT_FALSE(mainMenu->isMaximized());
+}
+
+// A window hidden and shown again stands where it was put, frame included, whether it was put
+// there before it was hidden or while it was hidden: however the window manager gave the window
+// back when it hid it (where its frame stood, its frame gone), the program takes neither that
+// place nor the missing frame for the window's own.
+TEST_F(WindowsOnTheDesktop, AWindowShownAgainStandsWhereItWasPut)
+{
+    FormWindow window(QStringLiteral("Probe"));
+    const QRect places[] = {{twips(1500), twips(1200), twips(6000), twips(4500)},
+                            {twips(2250), twips(1800), twips(6750), twips(4875)}};
+    const auto put = [&](const QRect &place) {
+        window.setGeometryTwips(pixelsToTwips(place.x()), pixelsToTwips(place.y()), pixelsToTwips(place.width()),
+                                pixelsToTwips(place.height()));
+    };
+    put(places[0]);
+    window.show();
+    ASSERT_TRUE(standsAs(&window, places[0])) << "shown";
+    // Hidden, and given back by the window manager as the program has heard.
+    const auto givenBack = [&] {
+        const DesktopSession::Seen seen = desktop()->seen(window.winId());
+        return !seen.viewable && !seen.inFrame && window.geometry() == seen.inside;
+    };
+    struct Showing {
+        QRect place;
+        bool putWhileHidden;
+        const char *named;
+    };
+    for (const auto &[place, putWhileHidden, named] : {Showing{places[0], false, "shown again"},
+                                                       Showing{places[1], true, "placed while hidden"},
+                                                       Showing{places[1], false, "shown again after"}}) {
+        window.hide();
+        ASSERT_TRUE(comesTrue(givenBack)) << named;
+        if (putWhileHidden)
+            put(place);
+        window.show();
+        EXPECT_TRUE(standsAs(&window, place)) << named;
     }
 }
 
@@ -155,10 +213,9 @@ TEST_F(WindowsOnTheDesktop, TheJobsPrintDialogStaysOverTheWindowsItHoldsUp)
     // Where the customer window stands once placed beside the worksheet.
     const auto customerInPlace = [&] {
         return framed(customer) && customer->isActiveWindow()
-               && customer->frameGeometry().topLeft()
-                      == QPoint(twips(payback->leftTwips() + 1675), twips(payback->topTwips() + 825));
+               && outside(customer).topLeft() == QPoint(twips(payback->leftTwips() + 1675), twips(payback->topTwips() + 825));
     };
-    ASSERT_TRUE(comesTrue(customerInPlace)) << shown(customer->frameGeometry());
+    ASSERT_TRUE(comesTrue(customerInPlace)) << shown(outside(customer));
     type(customer, "txtCustomername", QStringLiteral("Marlow"));
     userClick(customer, "ImgGotoWorksheet");
     ASSERT_TRUE(comesTrue([&] { return framed(payback) && payback->isEnabled() && !customer->isVisible(); }))

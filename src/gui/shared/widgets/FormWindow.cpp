@@ -140,14 +140,17 @@ void FormWindow::setVisible(bool visible)
     if (visible && !m_loaded)
         load(); // its load handler may show the window itself
     const bool appears = visible && isHidden();
+    // Each time it appears it takes the place and size last set, once its frame is known: a
+    // window manager may give it back, when it hid it, where its frame stood.
+    if (appears)
+        m_placeDue = true;
     QWidget::setVisible(visible);
     // Its frame comes when the window system shows it (QEvent::Expose).
-    if (QWindow *shown = windowHandle()) {
+    if (QWindow *shown = windowHandle())
         shown->installEventFilter(this);
-        // A window system that shows it at once, or frames it as it is made, gives its frame now.
-        if (shown->isExposed() || !ownFrame().isNull())
-            settleFrame();
-    }
+    // A window system that shows it at once, or frames it as it is made, gives its frame now.
+    if (onScreen() || !ownFrame().isNull())
+        settleFrame();
     if (appears && isVisible()) {
         m_activationEchoDue = true;
         activate();
@@ -174,17 +177,20 @@ void FormWindow::activate()
 
 bool FormWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    // The window manager may frame the window after it is first shown (the frame then moves or
-    // resizes the window): the place and size set are the outer ones, so they are set again.
+    // The window manager frames the window before it shows it, or after (the frame then moves or
+    // resizes the window, see event()): the place and size set are the outer ones, so they are
+    // set again for the frame it has.
     const QEvent::Type type = event->type();
-    if ((type == QEvent::Expose || type == QEvent::Move || type == QEvent::Resize) && watched == windowHandle()
-        && windowHandle()->isExposed())
+    if (type == QEvent::Expose && watched == windowHandle() && onScreen())
         settleFrame();
     return QWidget::eventFilter(watched, event);
 }
 
 bool FormWindow::event(QEvent *event)
 {
+    // Here rather than on the window system's window: the widget's geometry is up to date.
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && onScreen())
+        settleFrame();
     if (event->type() == QEvent::WindowActivate) {
         // The window system's activations arrive in order, so an echo still due for another
         // window will not come any more.
@@ -241,26 +247,29 @@ QStringList FormWindow::missingConnections() const
     return missing;
 }
 
+bool FormWindow::onScreen() const
+{
+    return isVisible() && windowHandle() && windowHandle()->isExposed();
+}
+
 QMargins FormWindow::ownFrame() const
 {
-    if (!testAttribute(Qt::WA_WState_Created))
-        return {};
-    const QRect frame = frameGeometry();
-    const QRect inner = geometry();
-    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-            frame.bottom() - inner.bottom()};
+    // The window system's own account: the widget's copy of it follows only at the next move or
+    // resize, and a hidden window keeps the frame it had.
+    return testAttribute(Qt::WA_WState_Created) && windowHandle() ? windowHandle()->frameMargins() : QMargins();
 }
 
 QMargins FormWindow::frameExtents() const
 {
+    // On the screen the window has its own frame, none included; hidden or not yet shown, a
+    // window manager gives it none, and it is placed for the one it will have, unless the window
+    // system framed it as it made it.
     const QMargins own = ownFrame();
-    return m_frameKnown || !own.isNull() ? own : framesSeen().value(int(windowFlags()));
+    return onScreen() || !own.isNull() ? own : framesSeen().value(int(windowFlags()));
 }
 
 void FormWindow::settleFrame()
 {
-    // Once on the screen, the window's own frame is the one it has, none included.
-    m_frameKnown = true;
     const QMargins own = ownFrame();
     if (!own.isNull())
         framesSeen().insert(int(windowFlags()), own);
@@ -269,9 +278,11 @@ void FormWindow::settleFrame()
     if (m_setSizePixels.isValid()
         && size().grownBy(own) != QSize(twips(m_setSizeTwips.width()), twips(m_setSizeTwips.height())))
         resizeTwips(m_setSizeTwips.width(), m_setSizeTwips.height());
-    // The place only when the frame changed: a window the user moved stays where it was put.
-    if (own == m_frameSetFor)
+    // The place when the window has just appeared or its frame changed: a window the user moved
+    // stays where it was put while it shows.
+    if (own == m_frameSetFor && !m_placeDue)
         return;
+    m_placeDue = false;
     if (m_centred)
         centreOnScreen();
     else if (m_setPosPixels != QPoint(-1, -1))
@@ -281,9 +292,8 @@ void FormWindow::settleFrame()
 
 QPoint FormWindow::outerTopLeft() const
 {
-    // Before the window exists, its position is the outer one (QWidget::move); once it has its own
-    // frame, the window system says where that stands.
-    if (!testAttribute(Qt::WA_WState_Created) || !ownFrame().isNull())
+    // Before the window exists, its position is the outer one (QWidget::move).
+    if (!testAttribute(Qt::WA_WState_Created))
         return pos();
     const QMargins frame = frameExtents();
     return geometry().topLeft() - QPoint(frame.left(), frame.top());

@@ -14,10 +14,11 @@
 // manager's key) leaves the window as it was.
 //
 // Its place and size in twips are those of the outer window, frame included, as the user sees it.
-// The window system gives a window its frame only once it is on the screen: until then the frame
-// is taken to be the one last seen on a window of the program (they all have the same), and when
-// the window's own frame turns out otherwise its place and size are set again. So a window opens
-// at the same place and size every time, the first time too.
+// A window manager gives a window its frame only while it is on the screen: until then, and while
+// it is hidden, the frame is taken to be the one last seen on a window of its kind. Each time the
+// window appears, and when its own frame turns out otherwise, its place and size are set again.
+// So a window opens at the same place and size every time, the first time too, wherever the
+// window manager gave it back when it hid it.
 
 #include <QPointer>
 #include <QStringList>
@@ -106,8 +107,10 @@ private:
     void activate();
     QWidget *windowTakingInput() const;
     static void bringToFront(QWidget *window);
-    // The frame the window system gives the window: its own once it has shown it, until then the
-    // one last seen on a window of the program.
+    // Shown by the window system (mapped, under a window manager framed).
+    bool onScreen() const;
+    // The frame the window system gives the window: its own while it shows, otherwise the one
+    // last seen on a window of its kind.
     QMargins frameExtents() const;
     QMargins ownFrame() const;
     // The outer window's top left corner at `at`, in pixels.
@@ -139,8 +142,8 @@ private:
     bool m_centred = false;
     // The frame the place was last set for (the size is checked against the frame it has).
     QMargins m_frameSetFor;
-    // Whether the window system has shown the window, so that its own frame is known.
-    bool m_frameKnown = false;
+    // Whether the window has appeared since its place and size were last set for its own frame.
+    bool m_placeDue = false;
 };
 
 } // namespace hk
