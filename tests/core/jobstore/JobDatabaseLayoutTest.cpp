@@ -835,6 +835,14 @@ TEST_F(JobDatabaseLayout, AConversionKilledIsNamedByTheNextStartOnceItChangedThe
     EXPECT_TRUE(settleKilledAttempt({"conversion", file(), found, false}).isEmpty());
     EXPECT_TRUE(QFile::exists(found)) << "a copy the attempt found there is not its own";
 
+    // A link planted under the name the note gives goes nowhere, nor does what it leads to.
+    const QString planted = QFileInfo(file()).dir().filePath(QStringLiteral("LPROJECTS-backup-2026-03-14.MDB"));
+    ASSERT_TRUE(QFile::link(found, planted));
+    EXPECT_TRUE(settleKilledAttempt({"conversion", file(), planted, true}).isEmpty());
+    EXPECT_TRUE(QFileInfo(planted).isSymLink());
+    EXPECT_TRUE(QFile::exists(found));
+    QFile::remove(planted);
+
     convertToCurrentLayout(file());
     const KilledAttempt attempt{"conversion", file(), found, true};
     EXPECT_EQ(settleKilledAttempt(attempt),
