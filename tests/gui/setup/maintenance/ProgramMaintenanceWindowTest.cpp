@@ -17,6 +17,7 @@
 #include "shared/NumberText.h"
 #include "shared/Twips.h"
 #include "support/DatabaseFileTools.h"
+#include "support/FaultedPages.h"
 #include "support/FaultyFileSystem.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedDialogs.h"
@@ -305,6 +306,33 @@ TEST_F(ProgramMaintenance, AListOfManyJobsCostsAFewBytesAJobAndNothingOnceClosed
     EXPECT_EQ(cell(last - 1, 0), QString::number(100 + Jobs - 1));
     EXPECT_EQ(cell(last, 0), QString());
 #endif
+}
+
+// Opened again, the window reuses the memory the list before it freed: a reopening faults in no
+// page of its list again.
+TEST_F(ProgramMaintenance, OpenedAgainItReusesTheMemoryItsListFreed)
+{
+    constexpr int Jobs = 20000;
+    Database::open(folder.jobsDatabase())
+        .execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                 "INSERT INTO Projects (JobNumber, Customername, JobDate) "
+                 "SELECT i, 'Whitfield ' || i, '12/15/2026' FROM n",
+                 {FieldValue(Jobs)});
+    open();
+    QApplication::processEvents(); // painted
+    for (int opening = 0; opening < 2; ++opening) { // the allocator settles where a list lies
+        window->close();
+        window->load();
+        QApplication::processEvents();
+    }
+    window->close();
+    const long before = test::faultedPages();
+    window->load();
+    QApplication::processEvents();
+    const long faulted = test::faultedPages() - before;
+    ASSERT_EQ(gridRows(), Jobs + 7);
+    // The list takes 16 bytes a job: a page holds 256 jobs' places.
+    EXPECT_LT(faulted, Jobs / 256 / 4) << faulted << " pages faulted in";
 }
 
 TEST_F(ProgramMaintenance, NoJobSavedYetIsSaidAndTheNumberIsStillShown)
