@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstddef>
+#include <cstdio>
 #include <cstdlib> // defines __GLIBC__ where the C library is glibc's
+#include <optional>
+#include <unistd.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -12,32 +14,40 @@ namespace hk {
 
 namespace {
 
-#if defined(__GLIBC__) && __GLIBC_PREREQ(2, 33)
-// What the allocator holds free: the memory given back before is among it (its pages unmapped but
-// its place kept), so only what it holds beyond the count after the last give-back, or after a
-// later use of it, was freed since and is still resident.
-size_t heldFree()
+// The process's resident memory that no file backs, in bytes (Linux's /proc/self/statm:
+// resident pages less the shared ones); none where it cannot be read.
+std::optional<long long> residentHeapBytes()
 {
-    return mallinfo2().fordblks;
+    std::FILE *statm = std::fopen("/proc/self/statm", "re");
+    if (!statm)
+        return std::nullopt;
+    long long size = 0;
+    long long resident = 0;
+    long long shared = 0;
+    const int read = std::fscanf(statm, "%lld %lld %lld", &size, &resident, &shared);
+    std::fclose(statm);
+    if (read != 3)
+        return std::nullopt;
+    return (resident - shared) * sysconf(_SC_PAGESIZE);
 }
-std::atomic<size_t> g_heldFreeAfterGivingBack{0};
-#endif
+
+// Where the resident memory stood after the last give-back, or lower since; none before the
+// first.
+std::atomic<long long> g_afterGivingBack{-1};
 
 } // namespace
 
 void giveBackFreedMemory()
 {
-#if defined(__GLIBC__) && __GLIBC_PREREQ(2, 33)
-    const size_t held = heldFree();
-    const size_t before = g_heldFreeAfterGivingBack.load();
-    if (held <= before + size_t(MostKeptFreeBytes)) {
-        g_heldFreeAfterGivingBack = std::min(before, held);
+#ifdef __GLIBC__
+    const std::optional<long long> now = residentHeapBytes();
+    const long long after = g_afterGivingBack.load();
+    if (now && after >= 0 && *now <= after + MostKeptBytes) {
+        g_afterGivingBack = std::min(after, *now);
         return;
     }
     malloc_trim(0);
-    g_heldFreeAfterGivingBack = heldFree();
-#elif defined(__GLIBC__)
-    malloc_trim(0);
+    g_afterGivingBack = residentHeapBytes().value_or(-1);
 #endif
 }
 

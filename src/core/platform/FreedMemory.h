@@ -5,12 +5,13 @@
 
 namespace hk {
 
-// Gives the memory freed since it last gave some back to the system, where the allocator can,
-// once it is more than a window's list takes (MostKeptFreeBytes): a list's own memory stays for
-// the next opening, which reuses it without faulting it in again; the pages of a database cache
-// cut down, or a list of many more jobs, go back.
+// Gives the memory freed so far back to the system, where the allocator can, once the process's
+// own resident memory (its heap, not its files) stands more than MostKeptBytes above where it
+// stood after it last gave some back: a window's list leaves its memory for the next opening,
+// which reuses it without faulting it in again, and the pages of a database cache cut down, or a
+// list of many more jobs, go back.
 void giveBackFreedMemory();
 
-inline constexpr long long MostKeptFreeBytes = 8LL << 20;
+inline constexpr long long MostKeptBytes = 8LL << 20;
 
 } // namespace hk

@@ -7,9 +7,6 @@
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <vector>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 using namespace hk;
 using test::faultedPages;
@@ -40,17 +37,28 @@ struct Blocks {
     std::vector<char *> taken;
 };
 
+// Takes and frees more than is kept: the give-back after it leaves nothing freed resident.
+void settle()
+{
+    Blocks plenty(size_t(MostKeptBytes * 4));
+    plenty.take();
+    void *after = std::malloc(64);
+    plenty.free();
+    giveBackFreedMemory();
+    std::free(after);
+}
+
 TEST(FreedMemory, AListsMemoryStaysForTheNextUseAndMoreGoesBack)
 {
-#if !defined(__GLIBC__) || !__GLIBC_PREREQ(2, 33)
-    GTEST_SKIP() << "what the allocator holds free is read from glibc 2.33 or later";
+#ifndef __GLIBC__
+    GTEST_SKIP() << "only glibc's allocator is asked to give memory back";
 #else
     struct Case {
         long long bytes;
         bool givenBack;
     };
-    for (const Case &c : {Case{MostKeptFreeBytes / 2, false}, Case{MostKeptFreeBytes * 2, true}}) {
-        giveBackFreedMemory(); // what earlier cases freed is settled
+    for (const Case &c : {Case{MostKeptBytes / 2, false}, Case{MostKeptBytes * 2, true}}) {
+        settle();
         Blocks blocks(size_t(c.bytes));
         blocks.take();
         void *after = std::malloc(64); // keeps the freed blocks from the heap's end, which free gives back itself
@@ -67,7 +75,7 @@ TEST(FreedMemory, AListsMemoryStaysForTheNextUseAndMoreGoesBack)
         blocks.free();
         std::free(after);
     }
-    giveBackFreedMemory();
+    settle();
 #endif
 }
 
