@@ -12,6 +12,7 @@
 
 namespace hk {
 
+#ifdef __GLIBC__
 namespace {
 
 // The process's resident memory that no file backs, in bytes (Linux's /proc/self/statm:
@@ -36,6 +37,7 @@ std::optional<long long> residentHeapBytes()
 std::atomic<long long> g_afterGivingBack{-1};
 
 } // namespace
+#endif
 
 void giveBackFreedMemory()
 {
