@@ -23,6 +23,7 @@
 
 #include <QDir>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -226,7 +227,12 @@ ProgramMaintenanceWindow::ProgramMaintenanceWindow(QWidget *parent)
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     textGridModel(grid)->setRows(DesignedRows, DesignedColumns, {});
-    connect(grid, &QTableView::clicked, this, [this](const QModelIndex &cell) { jobClicked(cell.row()); });
+    // The record a row highlights is kept as the row showed it then, the one a deletion checks
+    // against, whether a click or a key moved the highlight there.
+    connect(grid->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (const std::optional<int> row = highlightedRow())
+            listedAt(*row);
+    });
 
     connect(m_ui.cmdConfirmDelete, &QPushButton::clicked, this, &ProgramMaintenanceWindow::confirmDelete);
     connect(m_ui.cmdCompactProject, &QPushButton::clicked, this, &ProgramMaintenanceWindow::compactProject);
@@ -412,7 +418,6 @@ bool ProgramMaintenanceWindow::fillJobList(bool keepRows, const QString &emptyTe
 
 void ProgramMaintenanceWindow::clearJobList()
 {
-    m_selectedRow.reset();
     m_jobs.reset();
     m_shown.reset();
     TextGridModel *model = textGridModel(m_ui.GridDelete);
@@ -445,13 +450,14 @@ void ProgramMaintenanceWindow::fitColumns(const QStringList &dates)
     }
 }
 
-void ProgramMaintenanceWindow::jobClicked(int row)
+std::optional<int> ProgramMaintenanceWindow::highlightedRow() const
 {
-    // The record as the row shows it: the one a deletion takes, when its place still holds it so.
-    if (listedAt(row))
-        m_selectedRow = row;
-    else
-        m_selectedRow.reset();
+    // The list's selection is what it highlights, whether a click or a key moved it; a new fill
+    // of the list clears it.
+    const QModelIndexList rows = m_ui.GridDelete->selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.first().row();
 }
 
 void ProgramMaintenanceWindow::saveJobNumber()
@@ -484,7 +490,9 @@ void ProgramMaintenanceWindow::confirmDelete()
         showMessage(QStringLiteral("Projects can only be deleted on the machine where your networked files are stored"));
         return;
     }
-    const jobstore::ListedJob *shown = m_selectedRow ? listedAt(*m_selectedRow) : nullptr;
+    // The record as the highlighted row shows it: the one deleted, when its place still holds it so.
+    const std::optional<int> row = highlightedRow();
+    const jobstore::ListedJob *shown = row ? listedAt(*row) : nullptr;
     if (!shown)
         return;
     const jobstore::ListedJob picked = *shown;
@@ -499,9 +507,11 @@ void ProgramMaintenanceWindow::confirmDelete()
             for (qsizetype at = 0; at < shared.customers.size(); ++at)
                 if (shared.places.value(at) != picked.rowid)
                     others << recordName(shared.customers.at(at));
+    // Named as the list shows it, with what tells two quotes of one customer apart.
     const QString customer = picked.customerName.trimmed();
-    const QString job = customer.isEmpty() ? QStringLiteral("job %1").arg(*jobNumber)
-                                           : QStringLiteral("job %1 (%2)").arg(QString::number(*jobNumber), customer);
+    const QString quality = picked.quality + QStringLiteral(" quality");
+    const QString job = QStringLiteral("job %1 (%2)").arg(QString::number(*jobNumber),
+                                                         customer.isEmpty() ? quality : customer + QStringLiteral(", ") + quality);
     const QString question =
         others.isEmpty()
             ? QStringLiteral("Delete %1?\rIts customer details and all of its rooms are removed from the job database "

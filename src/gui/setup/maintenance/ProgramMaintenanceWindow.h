@@ -60,7 +60,8 @@ private:
     // A job number two records share cannot be saved under: the user is offered, once a visit,
     // to give every record of it but the first a number of its own.
     void offerOwnNumbers();
-    void jobClicked(int row);
+    // The row highlighted in the list, by a click or the arrow keys: the job a deletion takes.
+    std::optional<int> highlightedRow() const;
     void confirmDelete();
     void compactProject();
     void repairProject();
@@ -86,7 +87,6 @@ private:
     std::shared_ptr<const jobstore::SortedJobList> m_jobs;
     std::shared_ptr<ShownRows<jobstore::ListedJob>> m_shown;
     QList<jobstore::JobNumberFaults::Shared> m_shared; // the numbers several records share, as listed
-    std::optional<int> m_selectedRow;   // the row clicked since the last fill
     std::optional<QString> m_shownJobNumber; // the number the box was given; none when it could not be read
     QSet<std::int64_t> m_sharedAsked;        // shared job numbers offered their own numbers this visit
     bool m_damageTold = false;               // the job database's known damage named this visit

@@ -37,6 +37,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QItemSelectionModel>
 #include <QTest>
 #include <gtest/gtest.h>
 #ifdef __GLIBC__
@@ -258,6 +259,12 @@ TEST_F(ProgramMaintenance, JobsOfOneCustomerAreToldApartByNumberDateAndQuality)
         const QPoint columnLeft = grid()->viewport()->mapTo(window.get(), QPoint(grid()->columnViewportPosition(column), 0));
         EXPECT_EQ(find<QLabel>(heading)->mapTo(window.get(), QPoint()).x(), columnLeft.x()) << heading;
     }
+    // The question before a deletion names the quote by its quality too.
+    clickCell(1, 0);
+    dialogs->clear();
+    click("cmdConfirmDelete"); // unanswered: No
+    EXPECT_EQ(shownTexts(), QStringList{DeleteQuestion.arg("41 (Whitfield, Dale & Karen Whitfield-Brandstetter, Best quality)")});
+    EXPECT_TRUE(jobStored(41));
 }
 
 // A job file of many years: the list keeps each job's place and reads what a row shows when the
@@ -300,7 +307,7 @@ TEST_F(ProgramMaintenance, AListOfManyJobsCostsAFewBytesAJobAndNothingOnceClosed
     dialogs->clear();
     dialogs->answerNext(answer::Yes);
     click("cmdConfirmDelete");
-    EXPECT_EQ(shownTexts(), QStringList{DeleteQuestion.arg(QStringLiteral("%1 (Whitfield, Dale & Karen %2)").arg(100 + Jobs).arg(Jobs))});
+    EXPECT_EQ(shownTexts(), QStringList{DeleteQuestion.arg(QStringLiteral("%1 (Whitfield, Dale & Karen %2, Best quality)").arg(100 + Jobs).arg(Jobs))});
     EXPECT_FALSE(jobStored(100 + Jobs));
     EXPECT_TRUE(jobStored(100 + Jobs - 1));
     EXPECT_EQ(cell(last - 1, 0), QString::number(100 + Jobs - 1));
@@ -449,7 +456,7 @@ TEST_F(ProgramMaintenance, ConfirmDeleteRemovesTheClickedJobWithItsRoomsAndLists
     clickCell(1, 1); // the customer cell selects the job as well as its number
     dialogs->answerNext(answer::Yes);
     click("cmdConfirmDelete");
-    EXPECT_EQ(shownTexts(), QStringList{DeleteQuestion.arg("26 (Customer 26)")});
+    EXPECT_EQ(shownTexts(), QStringList{DeleteQuestion.arg("26 (Customer 26, Normal quality)")});
     EXPECT_FALSE(jobStored(26));
     EXPECT_FALSE(roomsStored(26));
     EXPECT_TRUE(jobStored(25) && roomsStored(25) && jobStored(27) && roomsStored(27));
@@ -467,9 +474,43 @@ TEST_F(ProgramMaintenance, ConfirmDeleteRemovesTheClickedJobWithItsRoomsAndLists
     dialogs->answerNext(answer::Yes);
     click("cmdConfirmDelete");
     EXPECT_FALSE(jobStored(25) || jobStored(27));
-    EXPECT_EQ(shownTexts(), (QStringList{DeleteQuestion.arg("27 (Customer 27)"), "Your project database contains no entries."}));
+    EXPECT_EQ(shownTexts(), (QStringList{DeleteQuestion.arg("27 (Customer 27, Normal quality)"), "Your project database contains no entries."}));
     EXPECT_EQ(dialogs->shown().last().title, "Delete Project");
     EXPECT_EQ(listed(), withEmptyRows({}, 10));
+}
+
+// The job deleted is the one the list highlights, however the highlight came there: a click, then
+// the arrow keys move it, and Confirm Delete names and deletes the job highlighted, never the one
+// clicked before.
+TEST_F(ProgramMaintenance, ConfirmDeleteTakesTheHighlightedJobWhetherClickedOrMovedByKeys)
+{
+    saveJobs();
+    open();
+    const struct {
+        int clicked;
+        QList<Qt::Key> keys;
+        int highlighted, deleted;
+        QStringList left;
+    } cases[] = {
+        {0, {Qt::Key_Down, Qt::Key_Down}, 2, 27, {ThreeJobs[0], ThreeJobs[1]}},
+        {1, {Qt::Key_Up}, 0, 25, {ThreeJobs[1]}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.deleted);
+        clickCell(c.clicked, 1);
+        for (const Qt::Key key : c.keys)
+            QTest::keyClick(grid(), key);
+        ASSERT_EQ(grid()->selectionModel()->selectedRows().size(), 1);
+        ASSERT_EQ(grid()->selectionModel()->selectedRows().first().row(), c.highlighted) << "the highlight moved";
+        dialogs->clear();
+        dialogs->answerNext(answer::Yes);
+        click("cmdConfirmDelete");
+        EXPECT_EQ(shownTexts(),
+                  QStringList{DeleteQuestion.arg(QStringLiteral("%1 (Customer %1, Normal quality)").arg(c.deleted))});
+        EXPECT_FALSE(jobStored(c.deleted));
+        EXPECT_EQ(listed(), withEmptyRows(c.left, 7 + 3 - int(c.left.size())));
+    }
+    EXPECT_TRUE(jobStored(26) && roomsStored(26));
 }
 
 // A deletion cannot be undone: Confirm Delete asks first, naming the job, and No (the default)
@@ -486,7 +527,7 @@ TEST_F(ProgramMaintenance, ConfirmDeleteAsksFirstNamingTheJobAndNoChangesNothing
     click("cmdConfirmDelete"); // unanswered: the default, No
     ASSERT_EQ(dialogs->shown().size(), 1);
     const test::ShownBox question = dialogs->shown().first();
-    EXPECT_EQ(question.text, DeleteQuestion.arg("26 (Whitfield, Dale & Karen)"));
+    EXPECT_EQ(question.text, DeleteQuestion.arg("26 (Whitfield, Dale & Karen, Normal quality)"));
     EXPECT_EQ(question.title, "Delete Job");
     EXPECT_EQ(question.buttons, Buttons::YesNoDefaultNo);
     EXPECT_EQ(test::fileBytes(folder.jobsDatabase()), before);
@@ -996,7 +1037,7 @@ TEST_F(ProgramMaintenance, ConfirmDeleteOnASharedNumberDeletesOnlyTheRecordPicke
     dialogs->clear();
     dialogs->answerNext(answer::Yes);
     click("cmdConfirmDelete");
-    EXPECT_EQ(shownTexts(), QStringList{"Delete job 26 (Whitfield, Dale & Karen)?\rIts customer details are removed "
+    EXPECT_EQ(shownTexts(), QStringList{"Delete job 26 (Whitfield, Dale & Karen, Normal quality)?\rIts customer details are removed "
                                         "from the job database and cannot be brought back.\rThe rooms stored under "
                                         "job 26 stay, with the other record of that number (Second Record)."});
     EXPECT_EQ(customersOf26(), QStringList{"Second Record"});
@@ -1009,7 +1050,7 @@ TEST_F(ProgramMaintenance, ConfirmDeleteOnASharedNumberDeletesOnlyTheRecordPicke
     dialogs->clear();
     dialogs->answerNext(answer::Yes);
     click("cmdConfirmDelete");
-    EXPECT_EQ(shownTexts(), QStringList{DeleteQuestion.arg("26 (Second Record)")});
+    EXPECT_EQ(shownTexts(), QStringList{DeleteQuestion.arg("26 (Second Record, Normal quality)")});
     EXPECT_TRUE(customersOf26().isEmpty());
     EXPECT_FALSE(roomsStored(26));
     EXPECT_EQ(changeOf26(), 2);
@@ -1029,7 +1070,7 @@ TEST_F(ProgramMaintenance, ARecordChangedSinceItWasListedIsNotDeleted)
     click("cmdConfirmDelete");
     ASSERT_EQ(dialogs->shown().size(), 2);
     EXPECT_EQ(dialogs->shown()[1].text,
-              "Nothing was deleted: job 26 (Customer 26) is no longer stored in " + folder.jobsDatabase()
+              "Nothing was deleted: job 26 (Customer 26, Normal quality) is no longer stored in " + folder.jobsDatabase()
                   + " as the list showed it (another program changed, moved or deleted it meanwhile).\rThe list now "
                     "shows the job database as it is; pick the job again to delete it.");
     EXPECT_TRUE(jobStored(26) && roomsStored(26));
