@@ -28,6 +28,7 @@ std::atomic<int> g_killAt{0};
 std::atomic<bool> g_lasting{false};
 std::atomic<bool> g_failed{false};
 std::atomic<bool> g_powerCut{false}; // the kill is a power cut: the writes not yet synced are lost
+QString g_writtenThrough;             // but this file's
 std::atomic<int> g_kind{-1}; // the kind of operation counted; -1: every kind
 QString g_countedFolder;     // empty: every file
 bool g_datedCopiesCounted = true;
@@ -81,7 +82,7 @@ bool failNow(FileOperation operation, const char *name)
         if (operation == FileOperation::Delete && name)
             ::unlink(name);
         if (g_powerCut)
-            powercut::cut();
+            powercut::cut(g_writtenThrough);
         std::_Exit(KilledExitCode); // as a kill: nothing of the operation after this goes on
     }
     const int at = g_failAt.load();
@@ -290,17 +291,18 @@ void FaultyFileSystem::killAt(FileOperation kind, int operation)
     g_kind = static_cast<int>(kind);
 }
 
-void FaultyFileSystem::cutPowerAt(FileOperation kind, int operation)
+void FaultyFileSystem::cutPowerAt(FileOperation kind, int operation, const QString &writtenThrough)
 {
     killAt(kind, operation);
     powercut::start();
+    g_writtenThrough = writtenThrough.isEmpty() ? QString() : QFileInfo(writtenThrough).canonicalFilePath();
     g_powerCut = true;
 }
 
 void FaultyFileSystem::cutPower()
 {
     if (g_powerCut)
-        powercut::cut();
+        powercut::cut(g_writtenThrough);
 }
 int FaultyFileSystem::count() const { return g_count.load(); }
 bool FaultyFileSystem::hasFailed() const { return g_failed.load(); }
@@ -356,7 +358,7 @@ int killEachStep(const QString &routine, const QStringList &arguments, const Kil
     constexpr int ChildTimeoutMs = 120000;
     const QStringList counted{steps.kind ? QString::number(static_cast<int>(*steps.kind)) : QString(), steps.folder,
                               steps.datedCopies ? QStringLiteral("1") : QString(), steps.temporary,
-                              steps.powerCut ? QStringLiteral("1") : QString()};
+                              steps.powerCut ? QStringLiteral("1") : QString(), steps.writtenThrough};
     for (int n = 1; n < MostSteps; ++n) {
         SCOPED_TRACE(testing::Message() << "killed at step " << n);
         reset();
@@ -386,7 +388,7 @@ int runKilledAtStep(const QStringList &arguments, const std::function<void(const
 {
     bool read = false;
     const int step = arguments.value(0).toInt(&read);
-    if (!read || arguments.size() < 6)
+    if (!read || arguments.size() < 7)
         return 3;
     if (!arguments.at(4).isEmpty())
         qputenv("TMPDIR", QFile::encodeName(arguments.at(4)));
@@ -394,14 +396,14 @@ int runKilledAtStep(const QStringList &arguments, const std::function<void(const
     files.countOnlyIn(arguments.at(2), !arguments.at(3).isEmpty());
     const bool powerCut = !arguments.at(5).isEmpty();
     if (powerCut && !arguments.at(1).isEmpty())
-        files.cutPowerAt(static_cast<FileOperation>(arguments.at(1).toInt()), step);
+        files.cutPowerAt(static_cast<FileOperation>(arguments.at(1).toInt()), step, arguments.at(6));
     else if (arguments.at(1).isEmpty())
         files.killAt(step);
     else
         files.killAt(static_cast<FileOperation>(arguments.at(1).toInt()), step);
     int exitCode = 0;
     try {
-        operation(arguments.mid(6));
+        operation(arguments.mid(7));
     } catch (const std::exception &error) {
         std::printf("%s\n", error.what());
         exitCode = 2;

@@ -49,8 +49,8 @@ public:
     void killAt(FileOperation kind, int operation);
     // The same as a power cut (PowerCut.h): the files of the counted folder are followed from now,
     // and at the n-th operation of the kind every write to them not yet synced is lost before the
-    // process ends; that operation is not done.
-    void cutPowerAt(FileOperation kind, int operation);
+    // process ends (but for `writtenThrough`'s, when a file is named); that operation is not done.
+    void cutPowerAt(FileOperation kind, int operation, const QString &writtenThrough = {});
     // After cutPowerAt: the power goes now, as it would once the operation is done.
     void cutPower();
     // Operations since the last failAt or killAt (of its kind, when it named one).
@@ -92,6 +92,7 @@ struct KilledSteps {
     QString temporary;                  // the temporary folder the child works in, in place of its own
     bool powerCut = false;              // the power is cut in place of each kill, and once the child is
                                         // done (FaultyFileSystem::cutPowerAt): it "runs through" only then
+    QString writtenThrough = {};        // with powerCut: the file whose writes reach the disk all the same
 };
 
 // Runs the child routine (support/ChildProcess.h) once killed at each of its counted file

@@ -60,10 +60,12 @@ void deleted(const QString &file)
     g_written.remove(file);
 }
 
-void cut()
+void cut(const QString &writtenThrough)
 {
     const std::lock_guard lock(g_lock);
     for (const QString &file : std::as_const(g_written)) {
+        if (file == writtenThrough)
+            continue;
         const std::optional<QByteArray> &onDisk = g_onDisk.value(file);
         if (!onDisk) {
             QFile::remove(file);

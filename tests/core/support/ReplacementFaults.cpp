@@ -176,15 +176,23 @@ void killAtEachOperation(const ReplacementCase &replacement, FileOperation kind)
     endAtEachStep(replacement, {kind, QFileInfo(replacement.file).absolutePath(), false, temporary.path()}, temporary);
 }
 
-void cutPowerAtEachSync(const ReplacementCase &replacement)
+void cutPowerAtEachStep(const ReplacementCase &replacement)
 {
     QTemporaryDir temporary;
     const TemporaryFolderNamed named(temporary.path());
-    // Every sync of the data folder, the dated copy's too, and once more after the last: a
-    // replacement that never syncs loses its write to the cut after it.
-    SCOPED_TRACE("power cut at each sync");
-    endAtEachStep(replacement, {FileOperation::Sync, QFileInfo(replacement.file).absolutePath(), true, temporary.path(), true},
-                  temporary);
+    const QString folder = QFileInfo(replacement.file).absolutePath();
+    // At every sync of the data folder, the dated copy's too, and once more after the last, every
+    // write not yet synced lost: a replacement that does not sync what it wrote loses it.
+    {
+        SCOPED_TRACE("power cut at each sync");
+        endAtEachStep(replacement, {FileOperation::Sync, folder, true, temporary.path(), true}, temporary);
+    }
+    if (testing::Test::HasFatalFailure())
+        return;
+    // At every write, the file's own writes on the disk and every other write not yet synced lost:
+    // a write into the file before its journal was synced leaves it neither old nor new.
+    SCOPED_TRACE("power cut at each write, the file's own writes on the disk");
+    endAtEachStep(replacement, {FileOperation::Write, folder, true, temporary.path(), true, replacement.file}, temporary);
 }
 
 } // namespace hk::test
