@@ -5,7 +5,6 @@
 #include "platform/Database.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <cstdint>
