@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 #include "platform/ErrorExplanation.h"
+#include "platform/JournalNames.h"
 #include "platform/FilePaths.h"
 #include "platform/KeptPages.h"
 #include "platform/SqlNames.h"
@@ -233,7 +234,8 @@ int stepBackup(sqlite3_backup *backup, int pages)
 }
 
 // The file as stored, whatever the case of its name; a missing file or folder is named, and so is
-// anything but a file under the name (a pipe, whose open would wait for good; a device).
+// anything but a file under the name (a pipe, whose open would wait for good; a device) or under a
+// name beside it where SQLite keeps its journal.
 QString existingFile(const QString &path)
 {
     requireFolder(path);
@@ -244,6 +246,7 @@ QString existingFile(const QString &path)
                        failureExplanation(err::FileNotFound, path));
     }
     refuseAnythingButAFile(actual);
+    refuseAnythingButAFileBeside(actual);
     return actual;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/DatabaseFiles.h"
 #include "platform/DatabaseMaintenance.h"
 #include "platform/FilePaths.h"
+#include "platform/JournalNames.h"
 #include "platform/KeptPages.h"
 #include "settings/SettingsStore.h"
 #include "platform/widgets/HourglassCursor.h"
@@ -106,9 +107,10 @@ void checkProgramDataFile(const QString &path, CheckedFiles &checked, NamedFiles
     try {
         state = checkProgramData(path);
     } catch (const AppError &error) {
-        // Anything but a file under the name (a pipe, a link to a device) is named now, once;
-        // missing, unreachable or held: named where it is read.
-        if (const FileKind kind = fileKindOf(path); kind != FileKind::Regular && kind != FileKind::Missing) {
+        // Anything but a file under the name (a pipe, a link to a device) or where SQLite keeps its
+        // journal (a folder) is named now, once; missing, unreachable or held: named where it is read.
+        if (const FileKind kind = fileKindOf(path);
+            (kind != FileKind::Regular && kind != FileKind::Missing) || !notAFileBeside(path).isEmpty()) {
             named.report(error, path);
             named.note(path);
         }

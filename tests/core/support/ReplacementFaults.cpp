@@ -106,8 +106,10 @@ void failEachOperation(const ReplacementCase &replacement, FileOperation kind, b
     const TemporaryFolderNamed named(temporary.path());
     FaultyFileSystem files;
     files.countOnlyIn(QFileInfo(replacement.file).absolutePath());
-    int operations = 0;
-    for (int n = 1; n < MostOperations && operations == 0; ++n) {
+    // How many operations of the kind a run took, once one ran through: a run that took none (never
+    // synced) has run through as surely as one that took many.
+    std::optional<int> operations;
+    for (int n = 1; n < MostOperations && !operations; ++n) {
         SCOPED_TRACE(testing::Message() << "failing at " << kindName(kind) << " " << n << (lasting ? " on" : ""));
         replacement.reset();
         files.failAt(kind, n, lasting);
@@ -127,19 +129,18 @@ void failEachOperation(const ReplacementCase &replacement, FileOperation kind, b
         if (testing::Test::HasFatalFailure())
             return;
     }
+    ASSERT_TRUE(operations) << "the replacement never ran through";
     if (kind != FileOperation::Truncate) {
-        EXPECT_GT(operations, 0) << "the replacement never " << kindName(kind) << "s";
+        EXPECT_GT(*operations, 0) << "the replacement never " << kindName(kind) << "s";
     }
 }
 
-void killAtEachOperation(const ReplacementCase &replacement, FileOperation kind)
+namespace {
+
+// Ends a child at each counted step in turn (`counted`), the next start after each as the kill rows
+// take it.
+void endAtEachStep(const ReplacementCase &replacement, KilledSteps counted, const QTemporaryDir &temporary)
 {
-    QTemporaryDir temporary;
-    const TemporaryFolderNamed named(temporary.path());
-    // The file and its journal: the writing of a dated copy is tried by its own test, and each
-    // child costs a start of the program.
-    const KilledSteps counted{kind, QFileInfo(replacement.file).absolutePath(), false, temporary.path()};
-    SCOPED_TRACE(testing::Message() << "killed at each " << kindName(kind));
     killEachStep(replacement.childRoutine, replacement.childArguments, counted, replacement.reset, [&](bool finished, int) {
         // The next start: what the dead attempt left in the temporary folder goes, a change it
         // made is told with the copy it kept, and one it never made loses the copy it made.
@@ -161,6 +162,37 @@ void killAtEachOperation(const ReplacementCase &replacement, FileOperation kind)
         }
         expectOldOrNew(replacement, true, copyNamed, temporary.path());
     });
+}
+
+} // namespace
+
+void killAtEachOperation(const ReplacementCase &replacement, FileOperation kind)
+{
+    QTemporaryDir temporary;
+    const TemporaryFolderNamed named(temporary.path());
+    // The file and its journal: the writing of a dated copy is tried by its own test, and each
+    // child costs a start of the program.
+    SCOPED_TRACE(testing::Message() << "killed at each " << kindName(kind));
+    endAtEachStep(replacement, {kind, QFileInfo(replacement.file).absolutePath(), false, temporary.path()}, temporary);
+}
+
+void cutPowerAtEachStep(const ReplacementCase &replacement)
+{
+    QTemporaryDir temporary;
+    const TemporaryFolderNamed named(temporary.path());
+    const QString folder = QFileInfo(replacement.file).absolutePath();
+    // At every sync of the data folder, the dated copy's too, and once more after the last, every
+    // write not yet synced lost: a replacement that does not sync what it wrote loses it.
+    {
+        SCOPED_TRACE("power cut at each sync");
+        endAtEachStep(replacement, {FileOperation::Sync, folder, true, temporary.path(), true}, temporary);
+    }
+    if (testing::Test::HasFatalFailure())
+        return;
+    // At every write, the file's own writes on the disk and every other write not yet synced lost:
+    // a write into the file before its journal was synced leaves it neither old nor new.
+    SCOPED_TRACE("power cut at each write, the file's own writes on the disk");
+    endAtEachStep(replacement, {FileOperation::Write, folder, true, temporary.path(), true, replacement.file}, temporary);
 }
 
 } // namespace hk::test

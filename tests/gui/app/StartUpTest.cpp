@@ -816,6 +816,48 @@ TEST_F(StartUp, ALinkToADeviceUnderAProgramDataFilesNameIsNamedOnce)
     }
 }
 
+// A folder where SQLite keeps a database's journal or log ("LOADDATA.MDB-journal", "-wal") keeps the
+// database from being opened whatever it holds: every start names what lies there and what to do,
+// and leaves both as they are; once it is gone, the damage behind it is named with its rebuild.
+TEST_F(StartUp, AFolderWhereADatabasesJournalLiesIsNamedAtEveryStart)
+{
+    const auto namedAtEveryStart = [&](const QString &file, const QString &suffix) {
+        const QString name = QFileInfo(file).fileName();
+        const QString where = QDir::toNativeSeparators(QFileInfo(file).absolutePath());
+        SCOPED_TRACE(qPrintable(name + suffix));
+        const QByteArray bytes = test::fileBytes(file);
+        ASSERT_TRUE(QDir().mkdir(file + suffix));
+        for (int start = 0; start < 2; ++start) {
+            Database::closeKeptConnections();
+            dialogs->clear();
+            readStartupSettings(appState());
+            EXPECT_EQ(shownTexts(),
+                      QStringList{QStringLiteral("Error loading program:  3051\r%1%2 in %3 is a folder, not a database "
+                                                 "file: SQLite keeps what a write of %1 needs under that name, so %1 "
+                                                 "cannot be opened while it lies there.\rMove it out of the folder (or "
+                                                 "delete it), then try again. %1 itself has not been changed.")
+                                      .arg(name, suffix, where)})
+                << qPrintable(shownTexts().join(QLatin1Char('|')));
+            EXPECT_TRUE(test::fileBytes(file) == bytes);
+            EXPECT_EQ(fileKindOf(file + suffix), FileKind::Folder);
+        }
+        ASSERT_TRUE(QDir().rmdir(file + suffix));
+    };
+    namedAtEveryStart(jobFile(), QStringLiteral("-journal"));
+
+    const QString design = joinPath(programFolder(), dbfile::designData());
+    QFile::resize(design, QFileInfo(design).size() / 2);
+    namedAtEveryStart(design, QStringLiteral("-journal"));
+    namedAtEveryStart(design, QStringLiteral("-wal"));
+    Database::closeKeptConnections();
+    dialogs->clear();
+    readStartupSettings(appState());
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Error loading program:  3343\r")
+                                        + rebuildQuestion(design, ProgramDataState{true, {}},
+                                                          factoryCopyForRun(dbfile::designData()))})
+        << qPrintable(shownTexts().join(QLatin1Char('|')));
+}
+
 // Copies that killed attempts were still writing (a rebuild's or Restore Defaults' beside the
 // program data files, a save's or conversion's beside the job database) go at the next start
 // beside every database it finds.

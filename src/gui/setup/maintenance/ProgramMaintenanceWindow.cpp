@@ -253,7 +253,7 @@ void ProgramMaintenanceWindow::onLoad()
     m_ui.txtJobNumber->clear();
     m_shownJobNumber.reset();
     m_sharedAsked.clear();
-    m_damageTold = false;
+    m_damageChecked = false;
     openFrame(); // a background picture that cannot be read is left out
 }
 
@@ -282,17 +282,29 @@ void ProgramMaintenanceWindow::onUnload(bool &cancel)
 
 void ProgramMaintenanceWindow::onActivate()
 {
-    tellKnownDamage();
+    nameDamage();
     fillJobNumber();
     if (fillJobList(false, NoEntries, DatabaseManagement))
         offerOwnNumbers();
 }
 
-void ProgramMaintenanceWindow::tellKnownDamage()
+void ProgramMaintenanceWindow::nameDamage()
 {
-    if (m_damageTold || !knownDamaged(jobDatabase()))
+    if (m_damageChecked)
         return;
-    m_damageTold = true;
+    m_damageChecked = true;
+    // The whole file is checked, under the hourglass (a large file takes a while): damage no read
+    // has met yet (a page of rooms no job window opened) is named too. What keeps the file from
+    // being checked at all (missing, held) is named by the reads below.
+    bool damaged = false;
+    try {
+        HourglassCursor hourglass;
+        damaged = isDamaged(jobDatabase());
+    } catch (const AppError &) {
+        return;
+    }
+    if (!damaged)
+        return;
     showMessage(damagedFileText(jobDatabase())
                     + QStringLiteral("\rNothing is saved, deleted or numbered in it until it is repaired: click REPAIR "
                                      "PROJECT DATABASE (or replace it with a sound copy)."),

@@ -44,9 +44,10 @@ protected:
 
 private:
 
-    // A job database found damaged in use is named once a visit, with the way back: nothing
-    // writes into it until it is repaired.
-    void tellKnownDamage();
+    // The job database is checked as the window opens, once a visit: a damaged one is named with
+    // the way back (nothing writes into it until it is repaired), a sound one forgets damage an
+    // earlier read noted.
+    void nameDamage();
     void fillJobNumber();
     // Reads the jobs into the list; with `keepRows` the grid keeps at least the rows it has.
     // Shows `emptyText` (with its title) when there is no job. False when the list could not be read.
@@ -89,7 +90,7 @@ private:
     QList<jobstore::JobNumberFaults::Shared> m_shared; // the numbers several records share, as listed
     std::optional<QString> m_shownJobNumber; // the number the box was given; none when it could not be read
     QSet<std::int64_t> m_sharedAsked;        // shared job numbers offered their own numbers this visit
-    bool m_damageTold = false;               // the job database's known damage named this visit
+    bool m_damageChecked = false;            // the job database checked this visit
 };
 
 } // namespace hk::setup

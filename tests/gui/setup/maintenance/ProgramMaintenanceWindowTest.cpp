@@ -2,6 +2,7 @@
 // compacting and repairing, restoring the defaults, the menu bar and closing.
 #include "setup/maintenance/ProgramMaintenanceWindow.h"
 
+#include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/JobFile.h"
 #include "platform/AppError.h"
 #include "platform/Database.h"
@@ -146,6 +147,15 @@ protected:
             rows << cells.join(QLatin1Char('/'));
         }
         return rows;
+    }
+    // The first box names the job database's damage, with the way back.
+    void expectDamageNamedFirst() const
+    {
+        ASSERT_FALSE(dialogs->shown().isEmpty());
+        EXPECT_EQ(dialogs->shown().first().text,
+                  damagedFileText(folder.jobsDatabase())
+                      + "\rNothing is saved, deleted or numbered in it until it is repaired: click REPAIR PROJECT "
+                        "DATABASE (or replace it with a sound copy).");
     }
     QStringList shownTexts() const
     {
@@ -597,11 +607,7 @@ TEST_F(ProgramMaintenance, AJobFileFoundDamagedIsNamedOnOpeningAndNothingIsDelet
     const QByteArray damaged = test::fileBytes(folder.jobsDatabase());
     dialogs->clear();
     open();
-    ASSERT_FALSE(dialogs->shown().isEmpty());
-    EXPECT_EQ(dialogs->shown().first().text,
-              damagedFileText(folder.jobsDatabase())
-                  + "\rNothing is saved, deleted or numbered in it until it is repaired: click REPAIR PROJECT DATABASE "
-                    "(or replace it with a sound copy).");
+    expectDamageNamedFirst();
     EXPECT_EQ(listed(), withEmptyRows(ThreeJobs, 7));
 
     clickCell(1, 0);
@@ -622,6 +628,32 @@ TEST_F(ProgramMaintenance, AJobFileFoundDamagedIsNamedOnOpeningAndNothingIsDelet
     // Opened again once repaired, it names nothing.
     click("cmdRepairProject");
     window.reset();
+    dialogs->clear();
+    open();
+    EXPECT_EQ(shownTexts(), QStringList());
+}
+
+// Damage no read has met (a page of rooms no job window opened, in this run or an earlier one) is
+// found by the check of the whole file the window makes as it opens, and named; the check changes
+// nothing, and a next number typed is not written into the file on closing.
+TEST_F(ProgramMaintenance, AJobFileDamagedWhereNothingReadIsCheckedAndNamedAsItOpens)
+{
+    saveJobs();
+    test::damagePage(folder.jobsDatabase(), test::pagesOf(folder.jobsDatabase(), "Rooms", "leaf").at(30)); // job 26's first room
+    const QByteArray damaged = test::fileBytes(folder.jobsDatabase());
+    dialogs->clear();
+    open();
+    expectDamageNamedFirst();
+    EXPECT_EQ(dialogs->shown().first().title, "Database Management");
+    EXPECT_EQ(listed(), withEmptyRows(ThreeJobs, 7));
+    typeNumber("40");
+    dialogs->clear();
+    window->close();
+    EXPECT_TRUE(test::fileBytes(folder.jobsDatabase()) == damaged);
+
+    // A sound file opens without a word, and so does the damaged one once repaired.
+    window.reset();
+    ASSERT_TRUE(jobstore::repairJobDatabase(folder.jobsDatabase(), dbfile::positionalTables()).replaced);
     dialogs->clear();
     open();
     EXPECT_EQ(shownTexts(), QStringList());
