@@ -50,6 +50,10 @@ protected:
 
 TEST_F(UntouchedSetup, ASetupWindowLeftAsItWasWritesNothing)
 {
+    // Fields holding nothing at all (Null), which no box shows, stay so.
+    onSettings(QStringLiteral("UPDATE Table1 SET CoLicenseNumber = NULL"));
+    dataSettings().execute(QStringLiteral("UPDATE DuctSpec SET RGSize7 = NULL"));
+    dataSettings().execute(QStringLiteral("UPDATE PrintText SET BidTitle = NULL"));
     startMainMenu();
     const QMap<QString, QStringList> before = databaseContents();
     struct Window {
