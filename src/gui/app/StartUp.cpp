@@ -145,7 +145,7 @@ bool readSettings(AppState &state, NamedFiles &named, int &failure)
         if (table1.recordCount() == 0)
             return false;
         table1.moveFirst();
-        settings::readSettingsRecord(readerOf(table1), state.ProgramFolder, state.Company, reportStartupError);
+        settings::readSettingsRecord(readerOf(table1), state.Company, reportStartupError);
         return true;
     } catch (const AppError &error) {
         failure = error.number();
@@ -158,14 +158,7 @@ bool readSettings(AppState &state, NamedFiles &named, int &failure)
 void readDuctSizeTables(AppState &state)
 {
     state.DuctSizes = DuctSizeTables{};
-    // The data folder is joined with a separator, so that a folder stored without its closing one
-    // still finds its files.
-    Database data = Database::open(state.dataFile(QStringLiteral("linifile.Mdb")), OpenMode::Shared);
-    Recordset ductSpec = data.openTable(QStringLiteral("DuctSpec"), RecordsetKind::Snapshot);
-    if (ductSpec.recordCount() == 0) // one message for the missing row, not one per field
-        throw AppError(err::NoCurrentRecord, QStringLiteral("DuctSpec has no row"));
-    ductSpec.moveFirst();
-    settings::readDuctSizes(readerOf(ductSpec), state.DuctSizes, reportStartupError);
+    state.DuctSizes = settings::readDuctSizeRow(state.dataFile(dbfile::settings()), reportStartupError);
 }
 
 void fallBackToLocalDatabases(AppState &state, const AppError &error)
@@ -176,7 +169,7 @@ void fallBackToLocalDatabases(AppState &state, const AppError &error)
                                "Will attempt to open program using local databases.\r")
                     + QStringLiteral("Error") + num::errorNumberText(error),
                 Buttons::OK, QStringLiteral("Database Error"));
-    state.Company.NetworkPath = state.ProgramFolder;
+    state.DataFolderUnreachable = true;
 }
 
 // A job database without the job list is replaced by a new empty one only with the user's word.
@@ -403,8 +396,8 @@ bool readStartupSettings(AppState &state)
     // Copies killed attempts were still writing go whether or not anything is converted, rebuilt
     // or restored now, beside every database a start finds.
     removeDeadPartCopies({settingsFile, joinPath(state.ProgramFolder, dbfile::designData()),
-                          state.dataFile(dbfile::settings()), jobstore::jobDatabasePath(state.Company.NetworkPath)});
-    bringJobDatabaseToCurrentLayout(state.Company.NetworkPath, checked);
+                          state.dataFile(dbfile::settings()), jobstore::jobDatabasePath(state.dataFolder())});
+    bringJobDatabaseToCurrentLayout(state.dataFolder(), checked);
     state.PrintTopMargin = ReportTopMargin;
     return true;
 }

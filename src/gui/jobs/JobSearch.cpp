@@ -188,7 +188,7 @@ void JobSearch::run()
     int matches = 0;
     try {
         if (m_cursor.database().isEmpty())
-            m_cursor.setDatabase(jobstore::jobDatabasePath(appState().Company.NetworkPath));
+            m_cursor.setDatabase(jobstore::jobDatabasePath(appState().dataFolder()));
         m_cursor.setSearchSource(box.field, jobstore::SearchPattern(m_value));
         m_cursor.refresh();
         matches = static_cast<int>(m_cursor.matchCount());

@@ -14,10 +14,13 @@
 #include "jobstore/JobFile.h"
 #include "jobstore/JobMaintenance.h"
 #include "jobstore/RoomTexts.h"
+#include "platform/DatabaseFiles.h"
+#include "platform/FilePaths.h"
 #include "platform/Recordset.h"
 #include "settings/DesignData.h"
 #include "platform/widgets/ImageButton.h"
 #include "shared/NumberText.h"
+#include "shared/ProgramPictures.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "loadsheet/LoadWorksheet.h"
 #include "loadsheet/RoomParametersDialog.h"
@@ -44,6 +47,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTableView>
 
 #include <vector>
@@ -1706,6 +1710,118 @@ TEST_F(ProgramFlow, AJobIsPrintedFromItsWorksheetAndAgainFromTheMainMenu)
     click(withList, "Command1");
     EXPECT_TRUE(mainMenu->isEnabled());
     EXPECT_FALSE(withList->isVisible());
+    appState().Printers = nullptr;
+}
+
+// A portable program folder works with the databases beside it wherever it is copied: Basic
+// Setup left as it was writes nothing, and its empty data folder stays the program's own folder.
+TEST_F(ProgramFlow, ACopiedProgramFolderSavesItsJobsBesideItself)
+{
+    const auto bytes = [](const QString &file) {
+        QFile read(file);
+        return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
+    };
+    const QByteArray settingsBefore = bytes(folder.settingsDatabase());
+    ASSERT_FALSE(settingsBefore.isEmpty());
+    for (const bool byCloseBox : {false, true}) {
+        SCOPED_TRACE(byCloseBox ? "close box" : "Exit Setup");
+        click(mainMenu.get(), "Command8");
+        FormWindow *setup = app::windows().loaded(WindowName::BasicSetup);
+        ASSERT_NE(setup, nullptr);
+        if (byCloseBox)
+            setup->close();
+        else
+            menu(setup, "ExitBar");
+        settle();
+        EXPECT_TRUE(mainMenu->isVisible());
+        EXPECT_TRUE(bytes(folder.settingsDatabase()) == settingsBefore) << "the settings file was written";
+        EXPECT_EQ(storedSetting(QStringLiteral("NetworkPath")), QString());
+        EXPECT_EQ(appState().dataFolder(), programFolder());
+    }
+
+    // The folder copied elsewhere: its pictures and its databases as they are now.
+    QTemporaryDir elsewhere;
+    const QString copy = withTrailingSeparator(elsewhere.path());
+    copyFactoryFiles(QStringLiteral(HK_FACTORY_DIR), copy);
+    for (const QString &name : dbfile::all()) {
+        QFile::remove(joinPath(copy, name));
+        ASSERT_TRUE(QFile::copy(folder.file(name), joinPath(copy, name))) << qPrintable(name);
+    }
+    restartProgram(copy);
+    EXPECT_EQ(appState().dataFolder(), copy);
+    startNewJob(QStringLiteral("Copley"), QStringLiteral("3 Elm Row"), "optnNormal");
+    dialogs->clear();
+    click(sheet(), "imgSave");
+    EXPECT_EQ(boxes(), "Job 1 has been saved");
+    EXPECT_EQ(Database::open(joinPath(copy, dbfile::jobs()), OpenMode::ReadOnly)
+                  .openQuery(QStringLiteral("SELECT Customername FROM Projects"))
+                  .field(0)
+                  .text(),
+              QStringLiteral("Copley"));
+    EXPECT_TRUE(storedJobs().isEmpty()) << "saved into the original folder's job database";
+}
+
+// The run prints the company as the next start reads it: a company field left empty prints no
+// label on the letterhead, after Basic Setup as after a restart.
+TEST_F(ProgramFlow, ACompanyFieldLeftEmptyPrintsNoLabelOnTheLetterhead)
+{
+    RecordingPrintService printers;
+    // The first page of the load summary of a new job, printed from its worksheet.
+    const auto printedLetterhead = [&] {
+        startNewJob(QStringLiteral("Lettner"), QStringLiteral("8 Oak Court"), "optnNormal");
+        enterRoom(kitchen());
+        click(sheet(), "cmdPrint");
+        FormWindow *forJob = app::windows().loaded(WindowName::OpenJobPrint);
+        EXPECT_NE(forJob, nullptr);
+        if (!forJob)
+            return QStringList();
+        click(forJob, "Check1");
+        click(forJob, "imgPrint");
+        forJob->close();
+        settle();
+        leaveAnswering(answer::No);
+        return printers.documents.isEmpty() ? QStringList() : printers.firstPageTexts(printers.documents.size() - 1);
+    };
+    struct Case {
+        const char *label;
+        std::vector<std::pair<const char *, const char *>> typed; // into Basic Setup's boxes
+        const char *contact;                                      // the contact line printed, if any
+    };
+    const Case cases[] = {
+        {"untouched", {}, nullptr},
+        {"e-mail emptied",
+         {{"TxtCoPhone", "555-0100"}, {"TxtCoFax", "555-0101"}, {"TxtCoEmail", ""}},
+         "Phone: 555-0100    Fax: 555-0101"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        appState().Printers = &printers;
+        click(mainMenu.get(), "Command8");
+        FormWindow *setup = app::windows().loaded(WindowName::BasicSetup);
+        ASSERT_NE(setup, nullptr);
+        for (const auto &[box, text] : c.typed)
+            replace(setup, box, QLatin1String(text));
+        menu(setup, "ExitBar");
+        const QStringList printed = printedLetterhead();
+        ASSERT_FALSE(printed.isEmpty()) << boxes();
+        for (const QString &text : printed) {
+            EXPECT_FALSE(text.contains(QStringLiteral("E-mail:"))) << text.toStdString();
+            if (!c.contact) {
+                EXPECT_FALSE(text.contains(QStringLiteral("Fax:")) || text.contains(QStringLiteral("Phone:")))
+                    << text.toStdString();
+            }
+        }
+        if (c.contact) {
+            EXPECT_TRUE(printed.contains(QLatin1String(c.contact))) << printed.join(QLatin1Char('|')).toStdString();
+        }
+
+        // What the next start reads is what the run printed with.
+        const CompanySettings run = appState().Company;
+        restartProgram();
+        EXPECT_TRUE(appState().Company == run);
+        appState().Printers = &printers;
+        EXPECT_EQ(printedLetterhead(), printed);
+    }
     appState().Printers = nullptr;
 }
 

@@ -197,7 +197,8 @@ TEST_F(StartUp, FullStartReadsEveryMemberAndAllDuctSizes)
     EXPECT_EQ(company.CoFax, QString());
     EXPECT_EQ(company.CoEmail, QStringLiteral("office@acme.example"));
     EXPECT_EQ(company.CoLicenseNumber, QStringLiteral("Lic. 4711"));
-    EXPECT_EQ(company.NetworkPath, programFolder());
+    EXPECT_EQ(company.NetworkPath, QString());
+    EXPECT_EQ(state.dataFolder(), programFolder());
     EXPECT_EQ(company.BackgroundPix, QStringLiteral("Bkgsky.bmp"));
     EXPECT_EQ(company.StartupPix, QStringLiteral("None"));
     expectDuctSpecFilled(state.DuctSizes);
@@ -208,7 +209,8 @@ TEST_F(StartUp, FactoryDatabasesStartWithoutAMessage)
 {
     ASSERT_TRUE(readStartupSettings(appState()));
     EXPECT_TRUE(dialogs->shown().isEmpty()) << qPrintable(shownTexts().join(QLatin1Char('|')));
-    EXPECT_EQ(appState().Company.NetworkPath, programFolder());
+    EXPECT_EQ(appState().Company.NetworkPath, QString());
+    EXPECT_EQ(appState().dataFolder(), programFolder());
     EXPECT_FALSE(appState().DuctSizes.SupplyDuctSizes[0].value_or(QString()).isEmpty());
     EXPECT_FALSE(appState().DuctSizes.ReturnGrilleSizes[22].value_or(QString()).isEmpty());
 }
@@ -505,7 +507,9 @@ TEST_F(StartUp, ADataFolderThatDoesNotExistFallsBackToTheProgramFolder)
     EXPECT_EQ(dialogs->shown()[0].text, databaseErrorText(QStringLiteral("/no/such/folder/of/hestwick/")));
     EXPECT_TRUE(dialogs->shown()[0].text.contains(QDir::toNativeSeparators(QStringLiteral("/no/such/folder/of/hestwick"))));
     EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("Database Error"));
-    EXPECT_EQ(state.Company.NetworkPath, programFolder());
+    // The run works in the program folder; the settings keep the folder they name.
+    EXPECT_EQ(state.dataFolder(), programFolder());
+    EXPECT_EQ(state.Company.NetworkPath, QStringLiteral("/no/such/folder/of/hestwick/"));
     // The start goes on with the local databases.
     expectDuctSpecFilled(state.DuctSizes);
     EXPECT_EQ(state.PrintTopMargin, 180);
@@ -527,7 +531,7 @@ TEST_F(StartUp, DataFolderFailuresLeaveTheDuctSizesEmptyAndGoOn)
          {rebuildQuestion(dataSettings, noDuctSpec, factoryCopyForRun(dbfile::settings()))}},
         {"data folder without a settings database", nullptr,
          {QStringLiteral("Error loading program:  3024\r")
-          + failureExplanation(err::FileNotFound, joinPath(data, QStringLiteral("linifile.Mdb")))}},
+          + failureExplanation(err::FileNotFound, joinPath(data, QStringLiteral("LINIFILE.MDB")))}},
     };
     for (const auto &[what, spoil, messages] : cases) {
         SCOPED_TRACE(what);
