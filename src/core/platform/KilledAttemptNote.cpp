@@ -228,11 +228,16 @@ void ChangeNote::copyKept(const QString &copy, bool made, const Database &file)
     m_text.copyMark = *mark;
     m_text.stage = ChangeNoteText::Stage::Copied;
     QCryptographicHash digest(QCryptographicHash::Sha256);
-    const qint64 size = file.fileSize();
-    constexpr int Chunk = 1 << 20;
-    for (qint64 at = 0; at < size; at += Chunk)
-        digest.addData(file.fileBytes(at, static_cast<int>(std::min<qint64>(Chunk, size - at))));
-    m_text.sizeBefore = size;
+    try {
+        const qint64 size = file.fileSize();
+        constexpr int Chunk = 1 << 20;
+        for (qint64 at = 0; at < size; at += Chunk)
+            digest.addData(file.fileBytes(at, static_cast<int>(std::min<qint64>(Chunk, size - at))));
+        m_text.sizeBefore = size;
+    } catch (const std::exception &) {
+        m_text.copy.clear(); // a file that cannot be read whole is not noted: its copy stays unnamed
+        return;
+    }
     m_text.digestBefore = digest.result();
     write();
 }

@@ -3,6 +3,7 @@
 #include "platform/AppError.h"
 #include "platform/AttemptLeftovers.h"
 #include "platform/Database.h"
+#include "platform/DatabaseFiles.h"
 #include "platform/DatabaseMaintenance.h"
 #include "platform/FilePaths.h"
 #include "platform/KilledAttemptNote.h"
@@ -187,6 +188,8 @@ void settleKilledAttempts(const QStringList &files, const std::function<void(con
             database = given;
         const QFileInfo info(database);
         const QString name = info.fileName();
+        if (!dbfile::all().contains(name, Qt::CaseInsensitive))
+            continue; // a note is the program's word about its own files only
         const Folder folder(info.absolutePath());
         if (!folder.valid())
             continue;
@@ -197,6 +200,9 @@ void settleKilledAttempts(const QStringList &files, const std::function<void(con
             continue;
         settled.insert(key);
         const QStringList names = QDir(info.absolutePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+        // Attempts killed one after another may name one copy: the change it holds the file before
+        // is told once.
+        QSet<QString> toldCopies;
         for (const QString &entry : names) {
             bool beingWritten = false;
             const std::optional<QString> mark = changeNoteMark(entry, name, &beingWritten);
@@ -212,6 +218,10 @@ void settleKilledAttempts(const QStringList &files, const std::function<void(con
                 const std::optional<ChangeNoteText> note = readChangeNote(*bytes);
                 if (note)
                     outcome = settle(folder, database, *note, told);
+                if (outcome == Outcome::Told && toldCopies.contains(note->copy.toUpper()))
+                    outcome = Outcome::Nothing;
+                if (outcome == Outcome::Told)
+                    toldCopies.insert(note->copy.toUpper());
             }
             if (outcome == Outcome::Later)
                 continue;
