@@ -165,15 +165,15 @@ void killAtEachOperation(const ReplacementCase &replacement, FileOperation kind)
         if (!finished && told.isEmpty()) {
             EXPECT_TRUE(fileBytes(replacement.file) == replacement.old) << "a change the next start does not tell";
         }
-        // Told only of a write that began and changed the file; one that never began leaves no
-        // copy of its own.
-        const bool began = noted && noted->stage != ChangeNoteText::Stage::Copied;
+        // Told only of a write that began and changed the file; one that left it as it was leaves
+        // no copy of its own.
         if (!told.isEmpty()) {
-            EXPECT_TRUE(began) << "told of a write that never began: " << told.toStdString();
+            EXPECT_TRUE(noted && noted->stage != ChangeNoteText::Stage::Copied)
+                << "told of a write that never began: " << told.toStdString();
             EXPECT_FALSE(fileBytes(replacement.file) == replacement.old) << "told of a file as it was";
         }
-        if (noted && !began && noted->copyMade) {
-            EXPECT_EQ(datedCopiesBeside(replacement.file), QStringList()) << "the copy of an attempt that never wrote";
+        if (noted && noted->copyMade && told.isEmpty()) {
+            EXPECT_EQ(datedCopiesBeside(replacement.file), QStringList()) << "the copy of an attempt that left the file as it was";
         }
         if (finished || !told.isEmpty())
             return; // ran past its last operation of the kind, or killed once its change was whole
