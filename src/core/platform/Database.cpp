@@ -323,6 +323,17 @@ Database Database::openPages(const QString &path)
     return db;
 }
 
+void Database::playBackJournal(const QString &path)
+{
+    const std::shared_ptr<SqliteConnection> connection = openConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
+    try {
+        checkReadable(*connection);
+    } catch (const AppError &error) {
+        if (error.number() != err::NotADatabase)
+            throw;
+    }
+}
+
 Database::Database() = default;
 Database::~Database() = default;
 Database::Database(Database &&) noexcept = default;

@@ -14,6 +14,7 @@
 #include "platform/DatabaseMaintenance.h"
 #include "platform/FilePaths.h"
 #include "platform/JournalNames.h"
+#include "platform/KilledAttemptSettling.h"
 #include "platform/KeptPages.h"
 #include "settings/SettingsStore.h"
 #include "platform/widgets/HourglassCursor.h"
@@ -227,19 +228,16 @@ void offerMissingJobParts(const QString &file, CheckedFiles &checked)
     }
 }
 
-// What attempts of this machine that were killed left is removed at every start, whatever it then
-// converts or repairs; a rebuild, repair, conversion or restore killed once it had changed the
-// file, before it could say so, is told now with the dated copy it kept.
-void tellKilledAttempts()
+// A rebuild, repair, conversion or restore of one of the files killed once its write had begun,
+// before it could say what it did, is told before the file is read, with the dated copy it kept;
+// one killed before loses the copy it made, and what a note beside the file cannot show is left.
+void tellKilledAttempts(const QStringList &files)
 {
-    for (const KilledAttempt &attempt : removeDeadLeftovers()) {
-        const QString told = settleKilledAttempt(attempt);
-        if (told.isEmpty())
-            continue;
-        const bool jobs = QFileInfo(attempt.database).fileName().compare(dbfile::jobs(), Qt::CaseInsensitive) == 0;
+    settleKilledAttempts(files, [](const QString &file, const QString &told) {
+        const bool jobs = QFileInfo(file).fileName().compare(dbfile::jobs(), Qt::CaseInsensitive) == 0;
         restoreNormalPointer();
         showNotice({told, jobs ? QStringLiteral("Job Database") : ProgramDataTitle, Icon::Information});
-    }
+    });
 }
 
 // The job database of the data folder in this version's layout before any job is read: a file of
@@ -350,10 +348,13 @@ void startWithNewJob(model::JobDocument &document)
 
 bool readStartupSettings(AppState &state)
 {
-    tellKilledAttempts();
+    // What attempts of this machine that were killed left in the temporary folder goes at every
+    // start, whatever it then converts or repairs.
+    removeDeadLeftovers();
     CheckedFiles checked(state.ProgramFolder);
     NamedFiles named(checked);
     const QString settingsFile = joinPath(state.ProgramFolder, dbfile::settings());
+    tellKilledAttempts({settingsFile, joinPath(state.ProgramFolder, dbfile::designData())});
     // A settings or design-data file that is damaged or lacks a part the program reads is named
     // before anything reads it, with the offer to rebuild it; one left as it is fails where it is
     // read, and only what it has not said already is said then.
@@ -376,8 +377,10 @@ bool readStartupSettings(AppState &state)
     }
     const auto readDuctSizes = [&] {
         const QString dataSettings = state.dataFile(dbfile::settings());
-        if (!isSameFile(dataSettings, settingsFile))
+        if (!isSameFile(dataSettings, settingsFile)) {
+            tellKilledAttempts({dataSettings});
             checkProgramDataFile(dataSettings, checked, named);
+        }
         try {
             readDuctSizeTables(state);
         } catch (const AppError &error) {
@@ -397,6 +400,7 @@ bool readStartupSettings(AppState &state)
     // or restored now, beside every database a start finds.
     removeDeadPartCopies({settingsFile, joinPath(state.ProgramFolder, dbfile::designData()),
                           state.dataFile(dbfile::settings()), jobstore::jobDatabasePath(state.dataFolder())});
+    tellKilledAttempts({jobstore::jobDatabasePath(state.dataFolder())});
     bringJobDatabaseToCurrentLayout(state.dataFolder(), checked);
     state.PrintTopMargin = ReportTopMargin;
     return true;

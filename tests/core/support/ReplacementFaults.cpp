@@ -2,12 +2,16 @@
 
 #include "support/ChildProcess.h"
 #include "support/DatabaseFileTools.h"
+#include "support/KilledAttemptNotes.h"
 #include "support/TempDataFolder.h"
 
 #include "platform/AppError.h"
 #include "platform/AttemptLeftovers.h"
 #include "platform/ContentsReplacement.h"
 #include "platform/Database.h"
+#include "platform/KilledAttemptNote.h"
+#include "platform/KilledAttemptSettling.h"
+#include "platform/NoteFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -49,6 +53,15 @@ QStringList datedCopiesBeside(const QString &file)
         if (dated.match(name).hasMatch())
             copies << info.dir().filePath(name);
     return copies;
+}
+
+// What the note a killed attempt left beside the file says, when there is one in full.
+std::optional<ChangeNoteText> noteBeside(const QString &file)
+{
+    for (const QString &name : notesBeside(file))
+        if (const std::optional<QByteArray> bytes = readNote(QFileInfo(file).dir().filePath(name)))
+            return readChangeNote(*bytes);
+    return std::nullopt;
 }
 
 // The file as the next start finds it: opened for writing, which plays a journal back.
@@ -144,12 +157,24 @@ void endAtEachStep(const ReplacementCase &replacement, KilledSteps counted, cons
     killEachStep(replacement.childRoutine, replacement.childArguments, counted, replacement.reset, [&](bool finished, int) {
         // The next start: what the dead attempt left in the temporary folder goes, a change it
         // made is told with the copy it kept, and one it never made loses the copy it made.
+        const std::optional<ChangeNoteText> noted = noteBeside(replacement.file);
         QString told;
-        for (const KilledAttempt &attempt : removeDeadLeftovers())
-            told += settleKilledAttempt(attempt);
+        removeDeadLeftovers();
+        settleKilledAttempts({replacement.file}, [&](const QString &, const QString &text) { told += text; });
+        EXPECT_EQ(notesBeside(replacement.file), QStringList()) << "a note stays once the start settled it";
         expectOldOrNew(replacement, finished, told.isEmpty() ? std::nullopt : std::optional<QString>(told), temporary.path());
         if (!finished && told.isEmpty()) {
             EXPECT_TRUE(fileBytes(replacement.file) == replacement.old) << "a change the next start does not tell";
+        }
+        // Told only of a write that began and changed the file; one that left it as it was leaves
+        // no copy of its own.
+        if (!told.isEmpty()) {
+            EXPECT_TRUE(noted && noted->stage != ChangeNoteText::Stage::Copied)
+                << "told of a write that never began: " << told.toStdString();
+            EXPECT_FALSE(fileBytes(replacement.file) == replacement.old) << "told of a file as it was";
+        }
+        if (noted && noted->copyMade && told.isEmpty()) {
+            EXPECT_EQ(datedCopiesBeside(replacement.file), QStringList()) << "the copy of an attempt that left the file as it was";
         }
         if (finished || !told.isEmpty())
             return; // ran past its last operation of the kind, or killed once its change was whole

@@ -6,7 +6,9 @@
 // finds it (a killed attempt's leftovers removed, the file opened, which plays a journal back): the
 // file holds its old bytes or the whole new contents with the user's rows, there is at most one
 // dated copy and it holds the old bytes, what the failure said of the file is true, and the
-// temporary folder is as it was found. A killed attempt is then tried again to its end: the new
+// temporary folder is as it was found; a killed attempt is told only when its note beside the file
+// says its write began and the file changed, one that never began leaves no copy it made, and the
+// note goes once the start settled it. A killed attempt is then tried again to its end: the new
 // contents with the user's rows, and still the one dated copy.
 //
 // The process killed is this test program started again (ChildProcess.h) running a routine that

@@ -21,6 +21,7 @@
 #include "settings/DesignData.h"
 #include "shared/ProgramPictures.h"
 #include "support/FaultyFileSystem.h"
+#include "support/KilledAttemptNotes.h"
 #include "support/HeldFile.h"
 #include "support/PipeWatch.h"
 #include "support/TempDataFolder.h"
@@ -140,12 +141,9 @@ protected:
     {
         onSettings(QStringLiteral("UPDATE Table1 SET NetworkPath = ?"), {path});
     }
-    // A conversion of the job file killed once it had changed the file: its private folder, in a
-    // temporary folder of the test's own, with its note of the file and of the dated copy it kept,
-    // which is returned.
     // What an attempt of `kind` killed after it had run `change` on `file`, before it could say so,
-    // leaves: its note in its private folder, and the copy it made. A conversion of the job file
-    // unless said.
+    // leaves: its note beside the file, and the copy it made, which is returned. A conversion of the
+    // job file unless said. Its temporary folder is one of the test's own.
     QString leaveKilledAttempt(const QString &kind = QStringLiteral("conversion"), QString file = QString(),
                                const QString &change = QStringLiteral("INSERT INTO Projects (JobNumber, Customername) "
                                                                       "VALUES (77, 'Changed')"))
@@ -155,13 +153,11 @@ protected:
         QDir().mkpath(temporaryFolder());
         namedTemporary.emplace(temporaryFolder());
         const QString copy = makeDatedCopy(Database::open(file, OpenMode::ReadOnly), file);
+        Database::closeKeptConnections();
+        const QByteArray before = test::fileBytes(file);
         Database::open(file).execute(change);
         Database::closeKeptConnections();
-        const QString left = PrivateFolder::namePrefix(kind) + attemptMark().section('-', 0, -2)
-                             + QStringLiteral("-99999999-Ab12Cd");
-        QDir(temporaryFolder()).mkpath(left);
-        test::writeFileBytes(QDir(temporaryFolder()).filePath(left + QStringLiteral("/CHANGE.TXT")),
-                             (file + "\n" + copy + "\nmade\n").toUtf8());
+        test::plantKilledAttemptNote(file, kind, copy, true, ChangeNoteText::Stage::Writing, before);
         return copy;
     }
     QString temporaryFolder() const { return joinPath(programFolder(), QStringLiteral("tmp")); }
@@ -772,7 +768,7 @@ TEST_F(StartUp, AnAttemptKilledAfterItsChangeIsNamedByTheNextStart)
                                                              "could say so.\rThe file as it was is kept as %1.")
                                                   .arg(QDir::toNativeSeparators(copy))});
         EXPECT_EQ(dialogs->shown().value(0).title, attempt.title);
-        EXPECT_TRUE(QDir(temporaryFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+        EXPECT_TRUE(test::notesBeside(attempt.file).isEmpty()) << "a note stays once told";
         QFile::remove(copy);
     }
 }
