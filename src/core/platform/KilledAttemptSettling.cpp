@@ -173,8 +173,9 @@ Outcome settle(const Folder &folder, const QString &database, const ChangeNoteTe
         return Outcome::Later;
     if (*unchanged)
         return dropCopy(); // the copy holds nothing the file does not
-    // Changed since the copy by someone else, when this attempt never began to write.
-    return note.stage == ChangeNoteText::Stage::Writing ? tell() : Outcome::Nothing;
+    // Changed since the copy by someone else, when this attempt never began to write: its copy
+    // holds no state of the file anyone was told of, so it goes as an unchanged file's does.
+    return note.stage == ChangeNoteText::Stage::Writing ? tell() : dropCopy();
 }
 
 } // namespace

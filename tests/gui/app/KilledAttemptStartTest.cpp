@@ -210,7 +210,7 @@ TEST_F(KilledAttemptStart, OnlyAWriteThatBeganIsTold)
         bool copyStays;
     } cases[] = {
         {"killed before its write", Stage::Copied, false, false, false},
-        {"killed before its write, the file saved into since", Stage::Copied, true, false, true},
+        {"killed before its write, the file saved into since", Stage::Copied, true, false, false},
         {"killed during its write, which was taken back", Stage::Writing, false, false, false},
         {"killed during its write, which was whole", Stage::Writing, true, true, true},
         {"killed once its write was done", Stage::Done, true, true, true},
