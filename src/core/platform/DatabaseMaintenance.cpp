@@ -217,10 +217,11 @@ bool isProgramCopy(const QString &copy, const QString &file)
            || data.st_ino != info.st_ino;
 }
 
-QString unchangedDatedCopy(const Database &db, const QString &file)
+QString unchangedDatedCopy(const Database &db, const QString &file, CopyCompared compared)
 {
     for (const QString &copy : copiesBeside(file, false, namesBeside(file)))
-        if (isProgramCopy(copy, file) && holdsTheFile(db, copy))
+        if (isProgramCopy(copy, file)
+            && (compared == CopyCompared::BytesOnly ? holdsTheBytes(db, copy) : holdsTheFile(db, copy)))
             return copy;
     return {};
 }
