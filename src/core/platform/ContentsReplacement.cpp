@@ -8,6 +8,7 @@
 #include "platform/KilledAttemptNote.h"
 #include "platform/Transaction.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -155,7 +156,21 @@ std::optional<ReplacedContents> replaceReadable(const QString &file, const Conte
     return ReplacedContents{file, copy.name};
 }
 
-std::optional<ReplacedContents> replaceUnreadable(const QString &file, const ContentsChange &change)
+// The file's bytes as a digest, read through the connection's own open file: no statement runs
+// on it, so a lock taken by hand stays.
+QByteArray bytesDigest(const Database &db)
+{
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    const qint64 size = db.fileSize();
+    constexpr int Chunk = 1 << 20;
+    for (qint64 at = 0; at < size; at += Chunk)
+        digest.addData(db.fileBytes(at, Chunk));
+    digest.addData(QByteArray::number(size));
+    return digest.result();
+}
+
+// `seen`: the file's bytes (bytesDigest) when it was found unreadable.
+std::optional<ReplacedContents> replaceUnreadable(const QString &file, const ContentsChange &change, const QByteArray &seen)
 {
     if (!change.build)
         throw AppError(err::NotADatabase, QStringLiteral("'%1' cannot be read as a database.").arg(file),
@@ -168,7 +183,12 @@ std::optional<ReplacedContents> replaceUnreadable(const QString &file, const Con
         // Under the file's exclusive lock from its first read to its last write: its copy is made
         // of its bytes as the lock holds them, and the new contents from the copy.
         const bool written = ContentsWriter::writeOverUnreadable(file, [&](const Database &locked) -> std::optional<Database> {
-            const QString kept = unchangedDatedCopy(locked, file);
+            // Another program wrote the file since it was found unreadable (rebuilt it, say): the
+            // change starts again from the file as it is now, which may need nothing.
+            if (bytesDigest(locked) != seen)
+                throw ChangedMeanwhile(file);
+            // By its bytes alone: a statement SQLite fails on the locked file would let the lock go.
+            const QString kept = unchangedDatedCopy(locked, file, CopyCompared::BytesOnly);
             copy = kept.isEmpty() ? DatedCopy{makeDatedByteCopy(locked, file), true} : DatedCopy{kept, false};
             note.copyKept(copy.name, copy.made, locked);
             std::optional<Database> fresh = change.build(Database::openPages(copy.name), folder);
@@ -206,7 +226,14 @@ std::optional<ReplacedContents> replaceContents(const QString &path, const Conte
     }
     for (int attempt = 1;; ++attempt) {
         try {
-            return readableBySqlite(file) ? replaceReadable(file, change) : replaceUnreadable(file, change);
+            if (readableBySqlite(file))
+                return replaceReadable(file, change);
+            // The bytes found unreadable, looked at again under the lock. Read before a second look,
+            // so a file another program wrote in between is not taken for the one found unreadable.
+            const QByteArray seen = bytesDigest(Database::openPages(file));
+            if (readableBySqlite(file))
+                throw ChangedMeanwhile(file);
+            return replaceUnreadable(file, change, seen);
         } catch (const ChangedMeanwhile &) {
             // Its write stays, and the change starts again from the file as it is now.
             if (attempt >= change.attempts)

@@ -7,7 +7,10 @@
 //   file itself), made of the file as it is read, or one already there holding the file unchanged;
 // - the lock: held from the first read of the file to the last write, so no other program's write
 //   comes between and is undone: SQLite's write lock for a file it reads (others read on), its
-//   exclusive lock for one it cannot read, whose copy is made of its bytes under that lock;
+//   exclusive lock for one it cannot read, whose copy is made of its bytes under that lock, and on
+//   which no statement runs (SQLite lets a lock taken by hand go when a statement fails). Once the
+//   lock is held the file is looked at again: one another program wrote since it was found
+//   unreadable (rebuilt it, say) starts the change again from the file as it is now;
 // - the write: in one SQLite transaction under its rollback journal (a file SQLite cannot read:
 //   under a journal of SQLite's own form holding its old bytes, Database::writeOverUnreadable), so
 //   at every moment, failed or killed, the file holds its old bytes or the whole new contents, and
@@ -65,7 +68,8 @@ struct ContentsChange {
     // Or the change written in the file's own write transaction, where it lies.
     std::function<void(Database &file)> edit;
     // How often a write by another program between the read and the write (one that ignores the
-    // lock) starts it again before it is refused as a file in use (FileInUse).
+    // lock), or since the file was found unreadable, starts it again before it is refused as a
+    // file in use (FileInUse).
     int attempts = 1;
 };
 

@@ -637,8 +637,17 @@ void Database::copyTo(const QString &newFile, const QString &schema) const
 {
     const SqliteConnection &source = connection();
     requireFolder(newFile);
-    const int placeholder = ::open(QFile::encodeName(newFile).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (placeholder < 0) {
+    // Open until the copy is whole and no connection has it open any more: closing another
+    // descriptor of a file drops every lock this process holds on it.
+    struct Placeholder {
+        int descriptor = -1;
+        ~Placeholder()
+        {
+            if (descriptor >= 0)
+                ::close(descriptor);
+        }
+    } placeholder{createOwnerOnlyFile(newFile)};
+    if (placeholder.descriptor < 0) {
         const int error = errno;
         if (error == EEXIST)
             throw AppError(err::DatabaseExists, QStringLiteral("Database '%1' already exists.").arg(newFile));
@@ -648,17 +657,23 @@ void Database::copyTo(const QString &newFile, const QString &schema) const
                            failureExplanation(err::DatabaseFailure, newFile, FailureCause::DiskFull));
         throw AppError(err::CannotOpen, QStringLiteral("Cannot write '%1'.").arg(newFile));
     }
-    ::close(placeholder);
+    const QByteArray schemaName = schema.toUtf8();
+    const QString sourceFile = QString::fromUtf8(sqlite3_db_filename(source.handle(), schemaName.constData()));
     try {
-        const auto target = openConnection(newFile, SQLITE_OPEN_READWRITE);
-        requireWritable(*target, newFile);
-        sqlite3_backup *backup = sqlite3_backup_init(target->handle(), "main", source.handle(), schema.toUtf8().constData());
-        if (!backup)
-            throwSqliteError(target->handle(), sqlite3_errcode(target->handle()), QStringLiteral("Copying the database"));
-        const int stepped = stepBackup(backup, -1);
-        const int finished = sqlite3_backup_finish(backup);
-        if (stepped != SQLITE_DONE || finished != SQLITE_OK)
-            throwBackupError(target->handle(), stepped, finished, QStringLiteral("Copying the database"));
+        {
+            const auto target = openConnection(newFile, SQLITE_OPEN_READWRITE);
+            requireWritable(*target, newFile);
+            sqlite3_backup *backup = sqlite3_backup_init(target->handle(), "main", source.handle(), schemaName.constData());
+            if (!backup)
+                throwSqliteError(target->handle(), sqlite3_errcode(target->handle()), QStringLiteral("Copying the database"));
+            const int stepped = stepBackup(backup, -1);
+            const int finished = sqlite3_backup_finish(backup);
+            if (stepped != SQLITE_DONE || finished != SQLITE_OK)
+                throwBackupError(target->handle(), stepped, finished, QStringLiteral("Copying the database"));
+        }
+        // The copy is as private as its file (one of no file stays its owner's alone).
+        if (!sourceFile.isEmpty() && !takePermissionsOf(sourceFile, placeholder.descriptor))
+            throw AppError(err::CannotOpen, QStringLiteral("'%1' cannot be given the permissions of '%2'.").arg(newFile, sourceFile));
     } catch (...) {
         QFile::remove(newFile + QStringLiteral("-journal"));
         QFile::remove(newFile);

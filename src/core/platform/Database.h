@@ -203,8 +203,9 @@ public:
     QStringList integrityProblems(const QString &schema = QStringLiteral("main"), int limit = 20) const;
 
     // Copies a schema of this connection page by page into a new file (DatabaseExists when it is
-    // there): a consistent snapshot taken under a read lock with SQLite's backup API. A copy that
-    // fails is removed again; one cut short by a crash rolls back to an empty file.
+    // there): a consistent snapshot taken under a read lock with SQLite's backup API. The copy is
+    // its owner's alone while it is written, then takes the permission bits of the schema's file.
+    // A copy that fails is removed again; one cut short by a crash rolls back to an empty file.
     void copyTo(const QString &newFile, const QString &schema = QStringLiteral("main")) const;
     // The file's bytes as they lie on disk, read through this connection's own open file: no other
     // descriptor of a database file is ever opened while SQLite has it open, since closing one

@@ -222,10 +222,11 @@ bool isProgramCopy(const QString &copy, const QString &file)
            || data.st_ino != info.st_ino;
 }
 
-QString unchangedDatedCopy(const Database &db, const QString &file)
+QString unchangedDatedCopy(const Database &db, const QString &file, CopyCompared compared)
 {
     for (const QString &copy : copiesBeside(file, false, namesBeside(file)))
-        if (isProgramCopy(copy, file) && holdsTheFile(db, copy))
+        if (isProgramCopy(copy, file)
+            && (compared == CopyCompared::BytesOnly ? holdsTheBytes(db, copy) : holdsTheFile(db, copy)))
             return copy;
     return {};
 }
@@ -296,7 +297,7 @@ QString makeDatedByteCopy(const Database &db, const QString &file)
     return placeDatedCopy(file, [&](const QString &name) {
         // Written through a descriptor of its own: opening and closing the data file itself
         // would drop the locks this process holds on it.
-        const int copy = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int copy = createOwnerOnlyFile(name);
         int failure = copy < 0 ? errno : 0;
         if (failure == EEXIST)
             throw AppError(err::DatabaseExists, QStringLiteral("'%1' already exists.").arg(name));
@@ -321,6 +322,8 @@ QString makeDatedByteCopy(const Database &db, const QString &file)
             }
             throw;
         }
+        if (failure == 0 && !takePermissionsOf(file, copy))
+            failure = errno != 0 ? errno : EPERM;
         if (copy >= 0 && ::close(copy) != 0 && failure == 0)
             failure = errno;
         if (failure == 0)

@@ -64,8 +64,11 @@ QString makeDatedByteCopy(const Database &db, const QString &file);
 // copy left. Only a copy the program made counts: a regular file of this user under a dated name,
 // not a link, no other name of the same file (the file itself or any other), so a name planted
 // beside the file never stands for its copy. Empty text when there is none. Under a read
-// transaction the file cannot change while it is compared.
-QString unchangedDatedCopy(const Database &db, const QString &file);
+// transaction the file cannot change while it is compared. `BytesOnly` runs no statement on `db`:
+// for a file whose lock was taken by hand (Database::writeOverUnreadable), which a failing statement
+// would make SQLite let go.
+enum class CopyCompared { BytesOrRows, BytesOnly };
+QString unchangedDatedCopy(const Database &db, const QString &file, CopyCompared compared = CopyCompared::BytesOrRows);
 
 // A copy of `file` as the program makes one: a regular file of this user with no other name (its
 // dated name was given to the file it wrote), so neither a link nor another name of the file.

@@ -411,15 +411,24 @@ MissingParts missingParts(const Database &db)
     return missingParts(db.tablesWithColumns(), expectedLayout(QFileInfo(db.path()).fileName()));
 }
 
+namespace {
+
+ProgramDataState stateOf(const Database &db)
+{
+    ProgramDataState state;
+    state.damaged = isDamaged(db);
+    if (!state.damaged)
+        state.missing = missingParts(db);
+    return state;
+}
+
+} // namespace
+
 ProgramDataState checkProgramData(const QString &path)
 {
     ProgramDataState state;
-    Database db;
     try {
-        db = Database::open(path, OpenMode::ReadOnly);
-        state.damaged = isDamaged(db);
-        if (!state.damaged)
-            state.missing = missingParts(db);
+        state = stateOf(Database::open(path, OpenMode::ReadOnly));
     } catch (const AppError &error) {
         if (error.number() != err::NotADatabase)
             throw;
@@ -461,9 +470,19 @@ RebuildReport rebuildFromFactory(const QString &path, const QString &factoryCopy
     change.build = [&](const Database &old, const PrivateFolder &folder) -> std::optional<Database> {
         // A file SQLite cannot read comes as its dated copy's bytes, which no statement reads.
         const bool readsAsDatabase = old.path() == file;
+        // Looked at again under the lock: another program may have rebuilt it since it was found.
+        if (readsAsDatabase && stateOf(old).sound())
+            return std::nullopt;
         return rebuiltFrom(old, readsAsDatabase, factory, folder, file, report);
     };
-    report.backup = replaceContents(file, change).value().backup;
+    const std::optional<ReplacedContents> replaced = replaceContents(file, change);
+    if (!replaced) {
+        report = RebuildReport{};
+        report.database = file;
+        report.soundAlready = true;
+        return report;
+    }
+    report.backup = replaced->backup;
     return report;
 }
 
@@ -555,6 +574,11 @@ QString rebuildQuestion(const QString &path, const MissingParts &missing, const 
 
 QString rebuiltNotice(const RebuildReport &report)
 {
+    if (report.soundAlready)
+        return QStringLiteral("%1 was not rebuilt: it is sound now, as another program (or another run of this one) "
+                              "has put it right since it was found otherwise.\rIt was left as it is, and no copy of it "
+                              "was made.")
+            .arg(QDir::toNativeSeparators(report.database));
     QStringList lines{QStringLiteral("%1 was rebuilt from the factory copy.").arg(QDir::toNativeSeparators(report.database))};
     if (!report.carried.isEmpty())
         lines << QStringLiteral("Your rows were carried over: %1.").arg(tablesText(report.carried));

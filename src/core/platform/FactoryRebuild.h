@@ -60,6 +60,9 @@ ProgramDataState checkProgramData(const QString &path);
 
 struct RebuildReport {
     QString database;
+    // Nothing was rebuilt: the file reads sound now, put right by another program (or another run
+    // of this one) since it was found otherwise. No copy was made of it.
+    bool soundAlready = false;
     QString backup;               // the dated copy of the file as it was
     QStringList carried;          // tables whose rows came from the old file
     QStringList partlyCarried;    // tables whose readable columns came from it, by row position
@@ -89,7 +92,8 @@ QString factoryCopyProblem(const QString &factoryCopy);
 // read whole. A file that cannot be read as a database at all (its first page destroyed) gives
 // what its dated copy's pages still give whole, and is written over under its exclusive lock and
 // a rollback journal of its old bytes: the same file, with its owner and permissions, never
-// emptied, never renamed. Throws AppError.
+// emptied, never renamed. A file that reads sound once it is held (another program rebuilt it
+// meanwhile) is not rebuilt again: soundAlready. Throws AppError.
 RebuildReport rebuildFromFactory(const QString &path, const QString &factoryCopy);
 
 // A damaged settings or design-data file repaired where it lies (repairDatabase,
@@ -114,7 +118,7 @@ QString rebuildQuestion(const QString &path, const MissingParts &missing, const 
 
 // "LOADDATA.MDB was rebuilt from the factory copy..." what a rebuild did: what was carried over,
 // what is factory rows now, what of the old file it had no place for, and where the old file is
-// kept.
+// kept; or that the file was sound already and left as it was.
 QString rebuiltNotice(const RebuildReport &report);
 
 } // namespace hk

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <system_error>
@@ -77,6 +78,17 @@ bool isSameFile(const QString &first, const QString &second)
     std::error_code error;
     const bool same = std::filesystem::equivalent(QFile::encodeName(a).toStdString(), QFile::encodeName(b).toStdString(), error);
     return !error && same;
+}
+
+int createOwnerOnlyFile(const QString &name)
+{
+    return ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+}
+
+bool takePermissionsOf(const QString &like, int descriptor)
+{
+    struct stat file {};
+    return ::stat(QFile::encodeName(like).constData(), &file) == 0 && ::fchmod(descriptor, file.st_mode & 0777) == 0;
 }
 
 } // namespace hk

@@ -35,4 +35,11 @@ QString linkTarget(const QString &path);
 // file name, a link, "..", a closing separator on the folder); false when either is missing.
 bool isSameFile(const QString &first, const QString &second);
 
+// A copy of a file is never more open than the file. Its new file is made readable and writable
+// by its owner alone (never one already there, never through a link): the descriptor, or -1 with
+// errno set (EEXIST when the name is taken). Once written it takes the permission bits of the file
+// it copies (`like`), whatever the umask; false when they cannot be read or given.
+int createOwnerOnlyFile(const QString &name);
+bool takePermissionsOf(const QString &like, int descriptor);
+
 } // namespace hk

@@ -26,6 +26,7 @@
 #include <functional>
 #include <optional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace hk;
@@ -555,6 +556,65 @@ TEST(DatedCopies, ARebuildKeepsTheOldBytesInACopyOfItsOwnBesideAPlantedLink)
     EXPECT_EQ(report.backup, datedCopyName(file, QDate::currentDate(), 2));
     EXPECT_EQ(test::fileBytes(report.backup), old) << "no file holds the old bytes";
     EXPECT_TRUE(checkProgramData(file).sound());
+}
+
+// Every dated copy is as private as its file, whatever the umask: a compaction's, a repair's, a
+// rebuild's of a file SQLite reads and of one it cannot read, of a file only its owner may read
+// and of one its group may read too.
+TEST(DatedCopies, EveryDatedCopyTakesThePermissionsOfItsFile)
+{
+    const auto modeOf = [](const QString &path) {
+        struct stat info {};
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+    };
+    const auto factory = [](const QString &name) { return joinPath(QStringLiteral(HK_FACTORY_DIR), name); };
+    const auto unreadable = [](const QString &file) {
+        QByteArray bytes = test::fileBytes(file);
+        bytes.replace(0, 16, QByteArray(16, 'x'));
+        test::writeFileBytes(file, bytes);
+    };
+    const struct {
+        const char *name;
+        QString (test::TempDataFolder::*file)() const;
+        std::function<void(const QString &)> prepare;
+        std::function<QString(const QString &)> operation; // the dated copy it keeps
+    } cases[] = {
+        {"a compaction", &test::TempDataFolder::jobsDatabase, [](const QString &) {},
+         [](const QString &file) { return compactDatabase(file).backup; }},
+        {"a repair", &test::TempDataFolder::jobsDatabase,
+         [](const QString &file) {
+             {
+                 Database db = Database::open(file);
+                 for (int job = 1; job <= 30; ++job)
+                     db.execute("INSERT INTO Projects (JobNumber, Customername) VALUES (?, ?)",
+                                {FieldValue(job), QStringLiteral("Customer %1").arg(job)});
+             }
+             Database::closeKeptConnections();
+             test::damagePage(file, test::pagesOf(file, "sqlite_autoindex_Projects_1").first());
+         },
+         [](const QString &file) { return repairDatabase(file, dbfile::positionalTables()).backup; }},
+        {"a rebuild of a file lacking a table", &test::TempDataFolder::settingsDatabase,
+         [](const QString &file) { Database::open(file).execute("DROP TABLE DuctSpec"); },
+         [&](const QString &file) { return rebuildFromFactory(file, factory(dbfile::settings())).backup; }},
+        {"a rebuild of a file SQLite cannot read", &test::TempDataFolder::designDatabase, unreadable,
+         [&](const QString &file) { return rebuildFromFactory(file, factory(dbfile::designData())).backup; }},
+    };
+    const mode_t usual = ::umask(022);
+    for (const auto &c : cases) {
+        for (const int mode : {0600, 0640}) {
+            SCOPED_TRACE(testing::Message() << c.name << " of a file of mode 0" << std::oct << mode);
+            test::TempDataFolder folder;
+            const QString file = (folder.*c.file)();
+            c.prepare(file);
+            Database::closeKeptConnections();
+            ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), mode), 0);
+            const QString copy = c.operation(file);
+            ASSERT_FALSE(copy.isEmpty());
+            EXPECT_EQ(modeOf(copy), mode);
+            EXPECT_EQ(modeOf(file), mode);
+        }
+    }
+    ::umask(usual);
 }
 
 } // namespace

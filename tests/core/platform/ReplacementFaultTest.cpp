@@ -9,6 +9,8 @@
 #include "platform/DatabaseDump.h"
 #include "support/ChildProcess.h"
 #include "support/DatabaseFileTools.h"
+#include "support/FaultyFileSystem.h"
+#include "support/HeldFile.h"
 #include "support/JobDatabaseFixture.h"
 #include "support/ReplacementFaults.h"
 #include "support/TempDataFolder.h"
@@ -30,7 +32,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <QDate>
+#include <algorithm>
 #include <ostream>
+#include <vector>
 
 using namespace hk;
 
@@ -309,6 +314,61 @@ TEST_P(ReplacementFaults, AKillAtAnyWriteSyncOrTruncateLeavesTheFileOldOrWholeAn
 TEST_P(ReplacementFaults, APowerCutAtAnySyncOrWriteLeavesTheFileOldOrWholeAndTheNextAttemptEndsIt)
 {
     test::cutPowerAtEachStep(replacement);
+}
+
+// Another program tries to begin a write at every file operation of the replacement on the data
+// folder, beside a file alone and beside an older dated copy of the file's size (which the file is
+// compared with): from the moment the replacement first holds the file to its last write of the
+// file or its journal, the other program never could; before the dated copy is made, it holds it.
+TEST_P(ReplacementFaults, NoOtherProgramBeginsAWriteFromTheFirstReadToTheLastWrite)
+{
+    const QString dataFolder = QFileInfo(replacement.file).absolutePath();
+    for (const bool olderCopy : {false, true}) {
+        SCOPED_TRACE(olderCopy ? "beside an older dated copy of its size" : "beside no dated copy");
+        replacement.reset();
+        if (olderCopy)
+            test::writeFileBytes(datedCopyName(replacement.file, QDate::currentDate().addDays(-3)),
+                                 QByteArray(replacement.old.size(), 'x'));
+        struct Seen {
+            test::FileOperation operation;
+            QString file;
+            bool held;
+        };
+        std::vector<Seen> seen;
+        {
+            test::WriteLockProbe other(replacement.file);
+            ASSERT_EQ(other.couldBeginAWrite(), true);
+            test::FaultyFileSystem files;
+            files.watch([&](test::FileOperation operation, const QString &file) {
+                if (QFileInfo(file).absolutePath() != dataFolder)
+                    return;
+                const std::optional<bool> free = other.couldBeginAWrite();
+                ASSERT_TRUE(free.has_value()) << "the other program did not answer";
+                seen.push_back({operation, QFileInfo(file).fileName(), !*free});
+            });
+            try {
+                replacement.operation();
+            } catch (const std::exception &error) {
+                ADD_FAILURE() << error.what();
+            }
+            files.watch(nullptr);
+            EXPECT_EQ(other.couldBeginAWrite(), true) << "the lock outlives the replacement";
+        }
+        const QString name = QFileInfo(replacement.file).fileName();
+        const auto firstHeld = std::find_if(seen.begin(), seen.end(), [](const Seen &s) { return s.held; });
+        ASSERT_NE(firstHeld, seen.end()) << "the file was never held";
+        const auto lastWrite = std::find_if(seen.rbegin(), seen.rend(), [&](const Seen &s) {
+            return s.operation != test::FileOperation::Open && s.operation != test::FileOperation::Read
+                   && (s.file == name || s.file == name + QStringLiteral("-journal"));
+        });
+        ASSERT_NE(lastWrite, seen.rend()) << "the file was never written";
+        const auto letGo = std::find_if(firstHeld, lastWrite.base(), [](const Seen &s) { return !s.held; });
+        EXPECT_TRUE(letGo == lastWrite.base())
+            << "operation " << int(letGo->operation) << " on " << letGo->file.toStdString() << " (step "
+            << letGo - seen.begin() + 1 << " of " << seen.size() << ") let another program write";
+        const auto firstOnCopy = std::find_if(seen.begin(), seen.end(), [](const Seen &s) { return s.file.contains("-backup-"); });
+        EXPECT_TRUE(firstOnCopy == seen.end() || firstOnCopy > firstHeld) << "the dated copy was made before the file was held";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Replacements, ReplacementFaults, ::testing::ValuesIn(Cases),

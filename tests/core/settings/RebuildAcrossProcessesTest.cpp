@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <csignal>
+#include <functional>
 #include <cstdio>
 
 using namespace hk;
@@ -50,6 +51,22 @@ int saveCompanyName(const QStringList &arguments)
     }
 }
 const test::ChildRoutineName SaveCompanyName("save-company-name", &saveCompanyName);
+
+constexpr int Rebuilt = 0, FoundSound = 5;
+
+// Child: rebuilds the settings file given, without waiting for another program's lock. Exits
+// Rebuilt, FoundSound (rebuilt by another program already), Busy or Failed.
+int rebuildOnce(const QStringList &arguments)
+{
+    Database::setBusyTimeout(0);
+    try {
+        return rebuildFromFactory(arguments.value(0), factoryCopy(dbfile::settings())).soundAlready ? FoundSound : Rebuilt;
+    } catch (const AppError &error) {
+        std::printf("%s\n", error.what());
+        return error.number() == err::FileInUse ? Busy : Failed;
+    }
+}
+const test::ChildRoutineName RebuildOnce("rebuild-once", &rebuildOnce);
 
 bool isDatedCopy(const QString &path)
 {
@@ -203,6 +220,83 @@ TEST(RebuildAcrossProcesses, KilledRebuildsLeaveOneDatedCopy)
     EXPECT_EQ(datedCopiesIn(folder.path()), QStringList{QFileInfo(report.backup).fileName()});
     const MissingParts kept = missingParts(report.backup, factoryCopy(dbfile::settings()));
     EXPECT_EQ(kept.tables, QStringList{QStringLiteral("DuctSpec")}) << "the copy is the file as it was";
+}
+
+// Two programs answer Yes to the rebuild of one settings file SQLite cannot read. The other
+// program rebuilds it before this one starts, and then at each operation of this one's rebuild on
+// the file: the file is rebuilt once. The one that finds it sound once it holds it rebuilds
+// nothing, makes no copy and says so; the damaged file is kept in the other's dated copy alone.
+TEST(RebuildAcrossProcesses, OfTwoRebuildsOfAnUnreadableFileOneRebuildsAndTheOtherSaysSo)
+{
+    const auto makeUnreadable = [](const QString &settings) {
+        Database::closeKeptConnections();
+        QByteArray bytes = test::fileBytes(settings);
+        bytes.replace(0, 16, QByteArray(16, 'x'));
+        test::writeFileBytes(settings, bytes);
+        return bytes;
+    };
+    test::FaultyFileSystem files; // fails nothing: it counts and acts
+    // Counts the operations on the file itself, and acts at the one given.
+    const auto actAt = [&](const QString &settings, int at, const std::function<void()> &act) {
+        files.watch([&, settings, at, act, counted = 0](test::FileOperation, const QString &path) mutable {
+            if (QFileInfo(path) == QFileInfo(settings) && ++counted == at)
+                act();
+        });
+    };
+    int operations = 0;
+    {
+        test::TempDataFolder folder;
+        makeUnreadable(folder.settingsDatabase());
+        files.watch([&](test::FileOperation, const QString &path) {
+            if (QFileInfo(path) == QFileInfo(folder.settingsDatabase()))
+                ++operations;
+        });
+        rebuildFromFactory(folder.settingsDatabase(), factoryCopy(dbfile::settings()));
+        files.watch(nullptr);
+    }
+    ASSERT_GT(operations, 10);
+    int otherRebuiltFirst = 0;
+    for (int round = 0; round <= operations; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        test::TempDataFolder folder;
+        const QString settings = folder.settingsDatabase();
+        const QByteArray damaged = makeUnreadable(settings);
+        int other = -1;
+        const auto otherRebuilds = [&] {
+            const auto child = test::startChild(QStringLiteral("rebuild-once"), {settings});
+            other = childExit(*child);
+        };
+        // Round 0: the other program has rebuilt the file by the time this one starts on its Yes.
+        if (round == 0)
+            otherRebuilds();
+        else
+            actAt(settings, round, otherRebuilds);
+        RebuildReport report;
+        try {
+            report = rebuildFromFactory(settings, factoryCopy(dbfile::settings()));
+        } catch (const AppError &error) {
+            ADD_FAILURE() << error.what();
+        }
+        files.watch(nullptr);
+        Database::closeKeptConnections();
+        ASSERT_TRUE(other == Rebuilt || other == FoundSound || other == Busy) << "the other program ended with " << other;
+        EXPECT_TRUE(checkProgramData(settings).sound());
+        const QStringList copies = datedCopiesIn(folder.path());
+        EXPECT_EQ(copies.size(), 1) << copies.join(QLatin1Char(' ')).toStdString();
+        if (copies.size() != 1)
+            continue;
+        EXPECT_EQ(test::fileBytes(folder.file(copies.first())), damaged) << "the copy is not the damaged file";
+        if (other == Rebuilt) {
+            ++otherRebuiltFirst;
+            EXPECT_TRUE(report.soundAlready) << "rebuilt a second time";
+            EXPECT_TRUE(report.backup.isEmpty());
+            EXPECT_TRUE(rebuiltNotice(report).contains(QLatin1String("was not rebuilt"))) << rebuiltNotice(report).toStdString();
+        } else {
+            EXPECT_FALSE(report.soundAlready);
+            EXPECT_EQ(QFileInfo(report.backup).fileName(), copies.first());
+        }
+    }
+    EXPECT_GT(otherRebuiltFirst, 1) << "the other program never rebuilt the file first";
 }
 
 // Another program holds the file while the user answers Yes five times: each rebuild fails with
