@@ -1,9 +1,13 @@
-// The main of the tests on a desktop of their own: Xvfb with a window manager, the program's own
-// application object on it (the xcb platform). Without a desktop the tests skip.
+// The main of the tests on a desktop of their own: Xvfb with a window manager, or bare without one
+// (--without-window-manager), the program's own application object on it (the xcb platform).
+// Without a desktop the tests skip.
 #include "app/GuardedApplication.h"
 #include "desktop/DesktopSession.h"
 #include "shared/widgets/CurrentWindow.h"
 #include "support/TestMain.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -15,7 +19,10 @@ class FreshStart : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char **argv)
 {
-    const hk::test::DesktopSession desktop;
+    using hk::test::DesktopSession;
+    const bool bare = std::any_of(argv + 1, argv + argc,
+                                  [](const char *argument) { return std::strcmp(argument, "--without-window-manager") == 0; });
+    const DesktopSession desktop(bare ? DesktopSession::Manager::None : DesktopSession::Manager::WindowManager);
     hk::test::setDesktop(&desktop);
     if (desktop.running()) {
         qputenv("DISPLAY", desktop.display().toLocal8Bit());
