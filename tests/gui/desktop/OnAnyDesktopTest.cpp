@@ -5,6 +5,7 @@
 #include "desktop/DesktopFixture.h"
 #include "support/widgets/MainMenuWorksheets.h"
 
+#include "loadsheet/RoomParametersDialog.h"
 #include "platform/widgets/MessageBoxDialogLayer.h"
 #include "shared/AppState.h"
 
@@ -44,6 +45,7 @@ protected:
         userClick(mainMenu.get(), "Command1");
         FormWindow *customer = form(WindowName::CustomerJob);
         ASSERT_TRUE(comesTrue([&] { return framed(customer) && activeOnTheDesktop(customer); }));
+        ASSERT_TRUE(standsWhereItKnowsItIs(customer));
         userTypes(customerName);
         ASSERT_TRUE(comesTrue([&] {
             return customer->findChild<QLineEdit *>(QStringLiteral("txtCustomername"))->text() == customerName;
@@ -51,6 +53,14 @@ protected:
         userClick(customer, "ImgGotoWorksheet");
         FormWindow *sheet = form(WindowName::LoadWorksheet);
         ASSERT_TRUE(comesTrue([&] { return framed(sheet) && sheet->isEnabled() && activeOnTheDesktop(sheet); }));
+        // Clicked once it stands in its place: where the main menu stands.
+        ASSERT_TRUE(standsAs(sheet, homePlace()));
+    }
+
+    // Clicked once the X server has it where the program has put it: no move is on its way.
+    static bool standsWhereItKnowsItIs(const FormWindow *window)
+    {
+        return comesTrue([window] { return framed(window) && outside(window).topLeft() == window->outerTopLeft(); });
     }
 
     // A new job saved on the load worksheet, then its Customer button: the customer window in front.
@@ -63,6 +73,7 @@ protected:
         ASSERT_TRUE(comesTrue([] { return !app::windows().document().isUnsaved(); })) << "the job saved";
         userClick(sheet, "cmdCustomerInfo");
         ASSERT_TRUE(comesTrue([&] { return framed(customer) && activeOnTheDesktop(customer); }));
+        ASSERT_TRUE(standsWhereItKnowsItIs(customer));
     }
 
     MessageBoxDialogLayer realBoxes;
@@ -156,16 +167,19 @@ TEST_F(OnAnyDesktop, RoomParametersOpensAtTheSamePlaceAndSizeEveryTime)
     FormWindow *sheet = form(WindowName::LoadWorksheet);
     userClick(sheet, "txtRoomName");
     userTypes(QStringLiteral("Kitchen"));
-    FormWindow *parameters = form(WindowName::RoomParameters);
+    auto *parameters = qobject_cast<loadsheet::RoomParametersDialog *>(form(WindowName::RoomParameters));
+    ASSERT_NE(parameters, nullptr);
     QRect first;
     for (int time = 1; time <= 3; ++time) {
         SCOPED_TRACE(time);
         userClick(sheet, shownOf(sheet, "cmdParameters", "Imgparameters"));
         ASSERT_TRUE(comesTrue([&] { return framed(parameters) && activeOnTheDesktop(parameters); }));
+        // Where its place puts it beside the worksheet, every time the same.
+        const QPoint place = parameters->placement();
+        const QSize size = desktop()->seen(parameters->winId()).outside().size();
         if (time == 1)
-            first = outside(parameters);
-        else
-            EXPECT_TRUE(standsAs(parameters, first));
+            first = QRect(QPoint(twips(place.x()), twips(place.y())), size);
+        EXPECT_TRUE(standsAs(parameters, first));
         userClick(parameters, "CmdOKParameters");
         ASSERT_TRUE(comesTrue([&] { return !onTheScreen(parameters) && sheet->isEnabled(); }));
     }
