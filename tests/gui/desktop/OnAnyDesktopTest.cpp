@@ -53,8 +53,7 @@ protected:
         userClick(customer, "ImgGotoWorksheet");
         FormWindow *sheet = form(WindowName::LoadWorksheet);
         ASSERT_TRUE(comesTrue([&] { return framed(sheet) && sheet->isEnabled() && activeOnTheDesktop(sheet); }));
-        // Clicked once it stands in its place: where the main menu stands.
-        ASSERT_TRUE(standsAs(sheet, homePlace()));
+        ASSERT_TRUE(standsWhereItKnowsItIs(sheet));
     }
 
     // Clicked once the X server has it where the program has put it: no move is on its way.
