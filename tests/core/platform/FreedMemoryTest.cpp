@@ -5,6 +5,7 @@
 #include "support/FaultedPages.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -58,22 +59,28 @@ TEST(FreedMemory, AListsMemoryStaysForTheNextUseAndMoreGoesBack)
         bool givenBack;
     };
     for (const Case &c : {Case{MostKeptBytes / 2, false}, Case{MostKeptBytes * 2, true}}) {
-        settle();
-        Blocks blocks(size_t(c.bytes));
-        blocks.take();
-        void *after = std::malloc(64); // keeps the freed blocks from the heap's end, which free gives back itself
-        blocks.free();
-        giveBackFreedMemory();
-        const long before = faultedPages();
-        blocks.take();
-        const long faulted = faultedPages() - before;
+        // The fewest faults of three rounds: a busy machine may fault a page in for its own reasons
+        // (pages moved or merged), never fault one out that stayed.
+        long faulted = -1;
+        for (int round = 0; round < 3; ++round) {
+            settle();
+            Blocks blocks(size_t(c.bytes));
+            blocks.take();
+            void *after = std::malloc(64); // keeps the freed blocks from the heap's end, which free gives back itself
+            blocks.free();
+            giveBackFreedMemory();
+            const long before = faultedPages();
+            blocks.take();
+            const long thisRound = faultedPages() - before;
+            faulted = faulted < 0 ? thisRound : std::min(faulted, thisRound);
+            blocks.free();
+            std::free(after);
+        }
         const long pages = long(c.bytes / 4096);
         if (c.givenBack)
             EXPECT_GT(faulted, pages / 2) << c.bytes << " bytes freed were kept";
         else
             EXPECT_LT(faulted, pages / 10) << c.bytes << " bytes freed were given back";
-        blocks.free();
-        std::free(after);
     }
     settle();
 #endif

@@ -9,6 +9,7 @@
 #include "platform/widgets/MessageBoxDialogLayer.h"
 #include "shared/AppState.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -56,10 +57,22 @@ protected:
         ASSERT_TRUE(standsWhereItKnowsItIs(sheet));
     }
 
-    // Clicked once the X server has it where the program has put it: no move is on its way.
+    // Clicked once the X server has it framed and standing still: no move is on its way. (Where it
+    // stands is the placement cases' to check; the clicks go where the server has the controls.)
     static bool standsWhereItKnowsItIs(const FormWindow *window)
     {
-        return comesTrue([window] { return framed(window) && outside(window).topLeft() == window->outerTopLeft(); });
+        QRect last;
+        QElapsedTimer still;
+        return comesTrue([&] {
+            if (!framed(window))
+                return false;
+            const QRect now = outside(window);
+            if (now != last || !still.isValid()) {
+                last = now;
+                still.start();
+            }
+            return still.elapsed() >= 200;
+        });
     }
 
     // A new job saved on the load worksheet, then its Customer button: the customer window in front.

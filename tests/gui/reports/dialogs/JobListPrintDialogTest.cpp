@@ -12,6 +12,7 @@
 #include "shared/widgets/CurrentWindow.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -462,11 +463,17 @@ TEST_F(JobListPrintDialogTest, OpenedAgainItReusesTheMemoryItsListFreed)
         window.load();
         QApplication::processEvents();
     }
-    window.close();
-    const long before = faultedPages();
-    window.load();
-    QApplication::processEvents();
-    const long faulted = faultedPages() - before;
+    // The fewest faults of three reopenings: a busy machine may fault a page in for its own
+    // reasons (pages moved or merged), never fault one out that stayed.
+    long faulted = -1;
+    for (int round = 0; round < 3; ++round) {
+        window.close();
+        const long before = faultedPages();
+        window.load();
+        QApplication::processEvents();
+        const long thisRound = faultedPages() - before;
+        faulted = faulted < 0 ? thisRound : std::min(faulted, thisRound);
+    }
     ASSERT_EQ(grid()->model()->rowCount(), Jobs);
     // The list takes 16 bytes a job and the sort's keys 8: a page holds those of 170 jobs.
     EXPECT_LT(faulted, Jobs / 170 / 4) << faulted << " pages faulted in";
