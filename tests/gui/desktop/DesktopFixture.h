@@ -73,21 +73,19 @@ protected:
                                              << (seen.frame.isNull() ? ", without a frame" : "");
     }
 
-    // The user's click at the middle of the control where it stands on the screen, once the
-    // window is in front (the active one) as the user sees it, unless the click is meant for a
-    // window behind.
+    // The user's click at `point` of `control` (its own coordinates) where the window stands on the
+    // screen, once the window is in front (the active one) as the user sees it, unless the click is
+    // meant for a window behind.
     enum class Window { InFront, AnyWhere };
-    static void userClick(const QWidget *window, const char *name, Window where = Window::InFront)
+    static void userClick(const QWidget *window, const QWidget *control, QPoint point, Window where = Window::InFront)
     {
-        const auto *control = window->findChild<QWidget *>(QLatin1StringView(name));
-        ASSERT_NE(control, nullptr) << name;
         ASSERT_TRUE(comesTrue([window, where] {
             return framed(window) && (where == Window::AnyWhere || activeOnTheDesktop(window));
-        })) << name << " of " << window->objectName().toStdString() << " not "
+        })) << control->objectName().toStdString() << " of " << window->objectName().toStdString() << " not "
             << (where == Window::AnyWhere ? "shown" : "in front");
         // Where the server has the window, not where the program last heard it is: the window
         // system tells the program of each step of the window manager's framing, in its own time.
-        const QPoint at = desktop()->seen(window->winId()).inside.topLeft() + control->mapTo(window, control->rect().center());
+        const QPoint at = desktop()->seen(window->winId()).inside.topLeft() + control->mapTo(window, point);
         // A user's clicks on two controls are two clicks: a click within the double-click
         // interval of the one before is its second click, which a window just shown refuses.
         static QElapsedTimer sinceLastClick;
@@ -101,6 +99,13 @@ protected:
                                  QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")}));
         sinceLastClick.start();
         QTest::qWait(0);
+    }
+    // The user's click at the middle of the control named.
+    static void userClick(const QWidget *window, const char *name, Window where = Window::InFront)
+    {
+        const auto *control = window->findChild<QWidget *>(QLatin1StringView(name));
+        ASSERT_NE(control, nullptr) << name;
+        userClick(window, control, control->rect().center(), where);
     }
 
     // Keys as the user types them on the keyboard: to whatever window and control has it.
