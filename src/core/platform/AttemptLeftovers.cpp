@@ -1,6 +1,7 @@
 #include "platform/AttemptLeftovers.h"
 
 #include "platform/AppError.h"
+#include "platform/AttemptNames.h"
 #include "platform/NoteFile.h"
 
 #include <QCoreApplication>
@@ -21,46 +22,6 @@
 namespace hk {
 
 namespace {
-
-// The machine's name as a file name may hold it.
-QString machineName()
-{
-    QString name = QSysInfo::machineHostName();
-    for (QChar &c : name)
-        if (!c.isLetterOrNumber() && c != QLatin1Char('.'))
-            c = QLatin1Char('_');
-    return name.isEmpty() ? QStringLiteral("machine") : name;
-}
-
-} // namespace
-
-QString attemptMark()
-{
-    return machineName() + QLatin1Char('-') + QString::number(QCoreApplication::applicationPid());
-}
-
-bool isDeadAttemptOfThisMachine(const QString &mark)
-{
-    static const QRegularExpression form(QStringLiteral("^(.+)-(\\d+)$"));
-    const QRegularExpressionMatch match = form.match(mark);
-    if (!match.hasMatch() || match.captured(1) != machineName())
-        return false;
-    bool read = false;
-    const qint64 process = match.captured(2).toLongLong(&read);
-    if (!read || process <= 0 || process == QCoreApplication::applicationPid())
-        return false;
-    // A process that belongs to another user answers EPERM: it runs.
-    return ::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH;
-}
-
-namespace {
-
-// "hestwick-<kind>-" then "<machine>-<process>-<six random letters>".
-const QRegularExpression &privateFolderForm()
-{
-    static const QRegularExpression form(QStringLiteral("^hestwick-([a-z]+)-((.+)-(\\d+))-[A-Za-z0-9]{6}$"));
-    return form;
-}
 
 const QString NoteName = QStringLiteral("CHANGE.TXT");
 
@@ -207,11 +168,6 @@ void PrivateFolder::noteChange(const QString &database, const QString &copy, boo
     writeNote(filePath(NoteName), (database + QLatin1Char('\n') + copy + QLatin1Char('\n')
                                    + (copyMade ? QStringLiteral("made") : QStringLiteral("found")) + QLatin1Char('\n'))
                                       .toUtf8());
-}
-
-bool isPrivateFolderName(const QString &name)
-{
-    return privateFolderForm().match(name).hasMatch();
 }
 
 QString PrivateFolder::namePrefix(const QString &kind)

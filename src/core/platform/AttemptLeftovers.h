@@ -14,6 +14,8 @@
 // removed by its name in the folder as it was looked at. Anything else under such a name, as
 // another user of a shared temporary folder could plant, is left as it is.
 
+#include "platform/AttemptNames.h"
+
 #include <QList>
 #include <QString>
 #include <memory>
@@ -21,16 +23,6 @@
 class QTemporaryDir;
 
 namespace hk {
-
-// "<machine>-<process>" of this process, as leftovers' names carry it.
-QString attemptMark();
-
-// True when a mark names a process of this machine that has ended.
-bool isDeadAttemptOfThisMachine(const QString &mark);
-
-// True for the name of an attempt's private folder ("hestwick-conversion-vm-4711-Ab12Cd"), of any
-// kind, machine or process.
-bool isPrivateFolderName(const QString &name);
 
 // A folder of its own under the temporary folder for one attempt ("conversion", "repair"),
 // removed with what the attempt wrote in it when the attempt ends. Making it first removes what killed

@@ -2,7 +2,7 @@
 
 #include "platform/AttemptLeftovers.h"
 #include "platform/Database.h"
-#include "platform/DatabaseMaintenance.h"
+#include "platform/DatedCopy.h"
 #include "platform/ErrorExplanation.h"
 #include "platform/FilePaths.h"
 #include "platform/Transaction.h"
@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstdint>
 #include <exception>
 
 namespace hk {
@@ -55,6 +56,20 @@ public:
     {
     }
 };
+
+// The file change counter of the database header, which every committed write moves on, read
+// through the connection's own open file. Throws AppError.
+std::uint32_t changeCounter(const Database &db)
+{
+    // An empty file has no header yet: its first write gives it a counter of 1.
+    if (db.fileSize() == 0)
+        return 0;
+    const QByteArray counter = db.fileBytes(24, 4);
+    if (counter.size() < 4)
+        throw AppError(err::NotADatabase, QStringLiteral("Cannot read the header of '%1'.").arg(db.path()));
+    const auto byte = [&](int i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(counter[i])); };
+    return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+}
 
 // Whether SQLite reads the file as a database. Opened for writing, so a journal that a write
 // killed part-way left beside it is played back first, by SQLite, as any other program would.

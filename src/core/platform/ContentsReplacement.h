@@ -1,7 +1,9 @@
 #pragma once
 // The one way a database file's contents are replaced: a rebuild from the factory copy, a repair,
 // a conversion to this version's layout, a restore of the defaults and the mending of a job file's
-// gaps all go through replaceContents, and nothing else writes a database file's contents whole.
+// gaps all go through replaceContents. The compaction (DatabaseMaintenance.h) is the one other
+// write of a file whole: SQLite's VACUUM, in one transaction of SQLite's own under its locks, after
+// its dated copy.
 // It owns, for every one of them:
 // - the dated copy: the program's own (ProgramCopies: a regular file it made, not a link, not the
 //   file itself), made of the file as it is read, or one already there holding the file unchanged;

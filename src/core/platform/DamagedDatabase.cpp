@@ -2,6 +2,8 @@
 
 #include "platform/AppError.h"
 #include "platform/Database.h"
+#include "platform/SqliteStatement.h"
+#include "platform/ErrorExplanation.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,13 +70,6 @@ QString damageFound(const QString &path)
     return QStringLiteral("Its list of tables cannot be read.");
 }
 
-QString damagedFileText(const QString &path)
-{
-    const QFileInfo file(path);
-    return QStringLiteral("The database %1 in %2 is damaged.")
-        .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()));
-}
-
 void refuseWritingIfDamaged(const Database &db)
 {
     if (isDamaged(db))
@@ -126,6 +121,11 @@ void noteDamaged(const QString &path)
     const std::lock_guard lock(g_lock);
     g_damaged.insert(key, *identity);
 }
+
+namespace {
+// Damage SQLite meets in any read is noted from the program's first statement on.
+[[maybe_unused]] const bool g_listening = (listenForDamage(&noteDamaged), true);
+} // namespace
 
 bool knownDamaged(const QString &path)
 {

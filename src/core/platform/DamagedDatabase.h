@@ -20,10 +20,7 @@ bool isDamaged(const Database &db);
 // tables unreadable. Throws AppError when the file cannot be opened.
 QString damageFound(const QString &path);
 
-// "The database LINIFILE.MDB in /home/user/hestwick is damaged.": the file and its folder.
-QString damagedFileText(const QString &path);
-
-// Throws AppError(NotADatabase) with damagedFileText when the open file is damaged; call it in
+// Throws AppError(NotADatabase) with damagedFileText (ErrorExplanation.h) when the open file is damaged; call it in
 // the write's transaction, before the first write.
 void refuseWritingIfDamaged(const Database &db);
 
@@ -35,7 +32,7 @@ void refuseWritingIfDamaged(const Database &db);
 void noteDamaged(const QString &path);
 // Whether the file was found damaged in use and is still so. Cheap while nothing was noted.
 bool knownDamaged(const QString &path);
-// Throws AppError(NotADatabase) with damagedFileText when the file is known damaged: for a routine
+// Throws AppError(NotADatabase) with damagedFileText (ErrorExplanation.h) when the file is known damaged: for a routine
 // that is about to write into it, before it opens a transaction.
 void refuseWritingIfKnownDamaged(const QString &path);
 

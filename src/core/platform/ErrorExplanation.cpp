@@ -1,9 +1,8 @@
 #include "platform/ErrorExplanation.h"
 
-#include "platform/DamagedDatabase.h"
-#include "platform/AttemptLeftovers.h"
+#include "platform/AttemptNames.h"
 #include "platform/DatabaseFiles.h"
-#include "platform/ProgramFolder.h"
+#include "platform/FactoryCopies.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -165,6 +164,13 @@ QString noFactoryCopyText(const QString &name)
     return QStringLiteral("No factory copy of %1 was found beside the program to rebuild it from: replace it with a "
                           "sound copy (from a backup or a new installation).")
         .arg(name);
+}
+
+QString damagedFileText(const QString &path)
+{
+    const QFileInfo file(path);
+    return QStringLiteral("The database %1 in %2 is damaged.")
+        .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()));
 }
 
 QString failureExplanation(int number, const QString &path, FailureCause cause, const QString &item)

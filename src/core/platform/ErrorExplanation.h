@@ -27,6 +27,9 @@ enum class FailureCause {
 QString failureExplanation(int number, const QString &path, FailureCause cause = FailureCause::Unspecified,
                            const QString &item = {});
 
+// "The database LINIFILE.MDB in /home/user/hestwick is damaged.": the file and its folder.
+QString damagedFileText(const QString &path);
+
 // "No factory copy of LOADDATA.MDB was found beside the program to rebuild it from: ...": what a
 // settings or design-data file that needs its rebuild is told when the program has no factory copy.
 QString noFactoryCopyText(const QString &name);

@@ -6,6 +6,7 @@
 #include "platform/DamagedDatabase.h"
 #include "platform/Database.h"
 #include "platform/DatabaseMaintenance.h"
+#include "platform/DatedCopy.h"
 #include "platform/ErrorExplanation.h"
 #include "platform/FactoryLayout.h"
 #include "platform/FilePaths.h"

@@ -2,8 +2,9 @@
 // A settings or design-data database that lacks a table or column the program reads (emptied,
 // hand-edited, cut short by another program) is put right from its factory copy, installed with
 // the program: a new file made from the factory copy, the user's rows carried into it wherever
-// the old file still gives them, then copied over the old file under its write lock, as a repair
-// does, after a dated copy of the old file beside it. Nothing here renames a database file.
+// the old file still gives them, then copied over the old file as a repair is (replaceContents,
+// ContentsReplacement.h), after a dated copy of the old file beside it. Nothing here renames a
+// database file.
 
 #include "platform/Database.h"
 #include "platform/DatabaseMaintenance.h"
@@ -77,10 +78,11 @@ struct RebuildReport {
 // file can be rebuilt from it. Throws AppError when it cannot be opened.
 QString factoryCopyProblem(const QString &factoryCopy);
 
-// Rebuilds `path` from `factoryCopy` as said above. Everything carried over and the dated copy are
-// read under one read lock, and the file is overwritten under its write lock only if nobody wrote
-// it since those reads; a write by another program meanwhile makes the rebuild start again from
-// the file as it is then (a few times, then FileInUse), so no other program's write is undone.
+// Rebuilds `path` from `factoryCopy` as said above. Everything carried over, the dated copy and
+// the write are made under the file's write lock, held from the first read to the last write
+// (replaceContents, ContentsReplacement.h): others read on, none writes; a program that writes all
+// the same (one that ignores the lock) makes the rebuild start again from the file as it is then
+// (a few times, then FileInUse), so no other program's write is undone.
 // One dated copy a file, however often a rebuild is cut short or fails: one already there that
 // holds the file as it is serves, and one a failed rebuild made is removed again. The rebuilt
 // file must pass its check and hold the layout the program expects before it replaces anything;

@@ -51,22 +51,6 @@ QString factoryFolder(const QString &executableFolder)
     return holdsDatabases(installed, nullptr) ? installed : executableFolder;
 }
 
-QString factoryCopyOf(const QString &name, const QString &executableFolder)
-{
-    for (const char *beside : {"../share/hestwick", "../factory"}) {
-        const QString folder = QDir::cleanPath(joinPath(executableFolder, QLatin1String(beside)));
-        const QString file = findFileNoCase(joinPath(folder, name));
-        if (!file.isEmpty())
-            return file;
-    }
-    return {};
-}
-
-QString factoryCopyForRun(const QString &name)
-{
-    return factoryCopyOf(name, QCoreApplication::applicationDirPath());
-}
-
 QString resolveProgramFolder(const QString &executableFolder, const QString &perUserFolder,
                              WritableTest writable)
 {

@@ -56,13 +56,6 @@ QString perUserFolderOfRun();
 // that one does, else the executable's folder. Never the current directory.
 QString factoryFolder(const QString &executableFolder);
 
-// The factory copy of a database, as installed with the program and never written by it: in
-// the installed data folder ../share/hestwick beside the executable, or the build's factory
-// folder ../factory. Empty when there is none (a portable copy carries only its working files).
-QString factoryCopyOf(const QString &name, const QString &executableFolder);
-// The same for this run's executable; empty when there is none.
-QString factoryCopyForRun(const QString &name);
-
 // Copies each factory database the per-user folder lacks (never one it has, which holds the
 // user's data) and returns the folder, ending in a separator. Throws AppError naming the file and
 // the folder: FileNotFound when the factory folder lacks one (nothing is copied then), CannotOpen

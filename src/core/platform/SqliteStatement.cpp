@@ -1,7 +1,6 @@
 #include "platform/SqliteStatement.h"
 
 #include "platform/AppError.h"
-#include "platform/DamagedDatabase.h"
 #include "platform/ErrorExplanation.h"
 #include "platform/SqlNames.h"
 #include "platform/Utf8Texts.h"
@@ -81,6 +80,15 @@ MissingPart missingPartOf(int code, const QString &detail)
 
 } // namespace
 
+namespace {
+DamageListener g_damageListener = nullptr;
+} // namespace
+
+void listenForDamage(DamageListener listener)
+{
+    g_damageListener = listener;
+}
+
 void throwSqliteError(sqlite3 *db, int code, const QString &context)
 {
     const int extended = db ? sqlite3_extended_errcode(db) : code;
@@ -92,8 +100,8 @@ void throwSqliteError(sqlite3 *db, int code, const QString &context)
     const char *file = db ? sqlite3_db_filename(db, "main") : nullptr;
     const FailureCause cause = ((extended ? extended : code) & 0xff) == SQLITE_FULL ? FailureCause::DiskFull : FailureCause::Unspecified;
     // Damage met in use is known from now on: nothing but the repair writes into the file.
-    if (number == err::NotADatabase && file && *file)
-        noteDamaged(QString::fromUtf8(file));
+    if (number == err::NotADatabase && file && *file && g_damageListener)
+        g_damageListener(QString::fromUtf8(file));
     const QString explanation = number == err::NotADatabase || !file
                                     ? QString()
                                     : failureExplanation(number, QString::fromUtf8(file), cause, missing.item);

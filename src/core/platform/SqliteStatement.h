@@ -28,6 +28,12 @@ namespace hk {
 int errorNumberForSqlite(int extendedCode);
 [[noreturn]] void throwSqliteError(sqlite3 *db, int code, const QString &context);
 
+// Damage SQLite meets in any read is told, with the file's path, to the one listener set: the
+// memory of damaged files (DamagedDatabase.h), which sets itself as the program starts, so that
+// nothing but the repair writes into the file. None set: nothing is told.
+using DamageListener = void (*)(const QString &path);
+void listenForDamage(DamageListener listener);
+
 class SqliteConnection {
 public:
     explicit SqliteConnection(sqlite3 *db) : m_db(db) {}

@@ -4,6 +4,7 @@
 #include "platform/DamagedDatabase.h"
 #include "platform/Database.h"
 #include "platform/DatabaseFiles.h"
+#include "platform/ErrorExplanation.h"
 #include "platform/FilePaths.h"
 
 namespace hk::settings {

@@ -8,6 +8,8 @@
 #include "platform/AttemptLeftovers.h"
 #include "platform/ContentsReplacement.h"
 #include "platform/CheckedFiles.h"
+#include "platform/DatedCopy.h"
+#include "platform/FactoryCopies.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Database.h"
 #include "platform/DatabaseFiles.h"

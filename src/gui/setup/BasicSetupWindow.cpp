@@ -3,6 +3,7 @@
 #include "jobstore/NewJobDatabase.h"
 #include "platform/Database.h"
 #include "platform/ErrorExplanation.h"
+#include "platform/FactoryCopies.h"
 #include "platform/ProgramFolder.h"
 #include "platform/DatabaseFiles.h"
 #include "platform/FilePaths.h"

@@ -15,6 +15,7 @@
 #include "platform/Database.h"
 #include "platform/DatabaseDump.h"
 #include "platform/DatabaseMaintenance.h"
+#include "platform/DatedCopy.h"
 #include "platform/SqlNames.h"
 #include "shared/AppState.h"
 #include "shared/NumberText.h"

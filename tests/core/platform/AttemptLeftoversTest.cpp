@@ -4,6 +4,7 @@
 #include "platform/AttemptLeftovers.h"
 #include "platform/Database.h"
 #include "platform/DatabaseMaintenance.h"
+#include "platform/DatedCopy.h"
 #include "support/DatabaseFileTools.h"
 #include "support/TempDataFolder.h"
 

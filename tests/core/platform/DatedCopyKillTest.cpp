@@ -12,6 +12,7 @@
 #include "platform/Database.h"
 #include "platform/DatabaseFiles.h"
 #include "platform/DatabaseMaintenance.h"
+#include "platform/DatedCopy.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -14,6 +14,7 @@
 #include "platform/Database.h"
 #include "platform/DatabaseFiles.h"
 #include "platform/DatabaseMaintenance.h"
+#include "platform/DatedCopy.h"
 #include "platform/FactoryRebuild.h"
 #include "platform/FilePaths.h"
 

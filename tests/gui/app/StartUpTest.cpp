@@ -9,6 +9,8 @@
 #include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/JobList.h"
 #include "platform/DatabaseFiles.h"
+#include "platform/DatedCopy.h"
+#include "platform/FactoryCopies.h"
 #include "platform/FilePaths.h"
 #include "platform/ErrorExplanation.h"
 #include "platform/FactoryRebuild.h"

@@ -5,6 +5,8 @@
 #include "platform/DamagedDatabase.h"
 #include "platform/DatabaseFiles.h"
 #include "platform/DatabaseMaintenance.h"
+#include "platform/ErrorExplanation.h"
+#include "platform/FactoryCopies.h"
 #include "platform/FilePaths.h"
 #include "platform/FreedMemory.h"
 #include "setup/maintenance/MaintenanceNotices.h"

@@ -3,6 +3,7 @@
 #include "platform/ContentsReplacement.h"
 #include "platform/AppError.h"
 #include "platform/ErrorExplanation.h"
+#include "platform/FactoryCopies.h"
 #include "platform/widgets/HourglassCursor.h"
 #include "shared/NumberText.h"
 #include "shared/widgets/Messages.h"

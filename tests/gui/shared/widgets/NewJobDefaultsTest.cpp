@@ -4,6 +4,7 @@
 #include "model/JobDocument.h"
 #include "platform/CheckedFiles.h"
 #include "platform/DatabaseFiles.h"
+#include "platform/FactoryCopies.h"
 #include "platform/FactoryRebuild.h"
 #include "platform/ProgramFolder.h"
 #include "shared/AppState.h"
