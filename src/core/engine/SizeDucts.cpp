@@ -3,7 +3,7 @@
 #include "settings/DesignData.h"
 #include "engine/DuctSizing.h"
 #include "engine/ValueMessages.h"
-#include "platform/AppError.h"
+#include "platform/files/AppError.h"
 #include "shared/NumberText.h"
 
 #include <optional>

@@ -9,7 +9,7 @@
 // that the job record stays the user's fields alone for every routine that reads it whole.
 
 #include "jobstore/JobDatabaseLayout.h"
-#include "platform/Database.h"
+#include "platform/sqlite/Database.h"
 #include "shared/Notice.h"
 #include "shared/StoredVersion.h"
 

@@ -5,14 +5,14 @@
 #include "jobstore/JobFileGaps.h"
 #include "jobstore/JobRepairLosses.h"
 #include "jobstore/RoomTableSchema.h"
-#include "platform/AppError.h"
-#include "platform/AttemptLeftovers.h"
-#include "platform/DamagedDatabase.h"
-#include "platform/DatedCopy.h"
-#include "platform/ErrorExplanation.h"
-#include "platform/ContentsReplacement.h"
-#include "platform/DatabaseMaintenance.h"
-#include "platform/SqlNames.h"
+#include "platform/files/AppError.h"
+#include "platform/replacement/AttemptLeftovers.h"
+#include "platform/replacement/DamagedDatabase.h"
+#include "platform/replacement/DatedCopy.h"
+#include "platform/files/ErrorExplanation.h"
+#include "platform/replacement/ContentsReplacement.h"
+#include "platform/replacement/DatabaseMaintenance.h"
+#include "platform/sqlite/SqlNames.h"
 
 #include <QDir>
 #include <QFile>

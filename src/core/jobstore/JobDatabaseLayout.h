@@ -7,10 +7,10 @@
 // file of no bytes, or some other database), are never written but by their replacement with the
 // user's word.
 
-#include "platform/AppError.h"
-#include "platform/AttemptLeftovers.h"
-#include "platform/Database.h"
-#include "platform/DatabaseMaintenance.h"
+#include "platform/files/AppError.h"
+#include "platform/replacement/AttemptLeftovers.h"
+#include "platform/sqlite/Database.h"
+#include "platform/replacement/DatabaseMaintenance.h"
 #include "shared/Notice.h"
 
 #include <QString>

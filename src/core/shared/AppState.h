@@ -19,7 +19,7 @@
 //  - which window is current (CurrentWindow.cpp), which the windows keep among themselves;
 //  - the number of beeps (Beep.cpp), which tests hear.
 
-#include "platform/DialogLayer.h"
+#include "platform/program/DialogLayer.h"
 #include "shared/CompanySettings.h"
 
 #include <QString>

@@ -6,9 +6,9 @@
 #include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/JobFile.h"
 #include "jobstore/JobMaintenance.h"
-#include "platform/AppError.h"
-#include "platform/DamagedDatabase.h"
-#include "platform/DatabaseMaintenance.h"
+#include "platform/files/AppError.h"
+#include "platform/replacement/DamagedDatabase.h"
+#include "platform/replacement/DatabaseMaintenance.h"
 #include "support/DatabaseFileTools.h"
 
 #include <QDir>

@@ -4,10 +4,10 @@
 #include "support/DatabaseFileTools.h"
 #include "support/TempDataFolder.h"
 
-#include "platform/AppError.h"
-#include "platform/AttemptLeftovers.h"
-#include "platform/ContentsReplacement.h"
-#include "platform/Database.h"
+#include "platform/files/AppError.h"
+#include "platform/replacement/AttemptLeftovers.h"
+#include "platform/replacement/ContentsReplacement.h"
+#include "platform/sqlite/Database.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -14,7 +14,7 @@
 #include "jobstore/JobFile.h"
 #include "jobstore/JobMaintenance.h"
 #include "jobstore/RoomTexts.h"
-#include "platform/Recordset.h"
+#include "platform/sqlite/Recordset.h"
 #include "settings/DesignData.h"
 #include "platform/widgets/ImageButton.h"
 #include "shared/NumberText.h"
