@@ -10,7 +10,7 @@
 // `closed_mb` what is left over the menu once the window is closed the sixth time.
 #include "common/JobDatabases.h"
 #include "jobstore/JobDatabase.h"
-#include "platform/Database.h"
+#include "platform/sqlite/Database.h"
 #include "reports/dialogs/JobListPrintDialog.h"
 #include "setup/maintenance/ProgramMaintenanceWindow.h"
 #include "shared/AppState.h"
