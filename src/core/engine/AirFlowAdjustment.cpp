@@ -42,7 +42,7 @@ std::optional<QString> designCfmPerTon(const model::JobDocument &document, DuctD
     const QString &kept = document.job().conditions.HCFM;
     if (num::leadingNumber(kept) != 0)
         return kept;
-    const std::optional<std::int16_t> byDefault = design.defaultCfmPerTon(told);
+    const std::optional<std::int16_t> byDefault = design.defaultCfmPerTon(told, CfmPerTonUse::AdjustingSystemSize);
     if (!byDefault)
         return std::nullopt;
     return QString::number(*byDefault);

@@ -4,7 +4,10 @@
 #include "engine/DuctSizing.h"
 #include "engine/ValueMessages.h"
 #include "platform/files/AppError.h"
+#include "platform/files/ErrorExplanation.h"
 #include "shared/NumberText.h"
+
+#include <QDir>
 
 #include <optional>
 
@@ -45,6 +48,26 @@ float allRoomsCFM(const model::Job &job, int current, model::StoredNumber curren
     return total;
 }
 
+Notice cfmPerTonFailure(const AppError &error, const QString &designData, CfmPerTonUse use)
+{
+    const bool sizing = use == CfmPerTonUse::Sizing;
+    // A file that cannot be read comes with what to do about it; a value that is no CFM per ton is
+    // put right where the user keeps it.
+    const QString remedy =
+        error.explanation().isEmpty()
+            ? QStringLiteral("\rPlease correct the Air Handler Design CFM per Ton in Setup, Temperatures and "
+                             "Conditions, then %1 again.")
+                  .arg(sizing ? QStringLiteral("size the ducts") : QStringLiteral("click Adjust System Size"))
+            : QString();
+    return {QStringLiteral("The default Air Handler Design CFM per Ton of the job's construction quality could not "
+                           "be read from the table DEFCONDITIONS of %1:%2\r%3%4")
+                .arg(QDir::toNativeSeparators(designData), num::errorNumberText(error),
+                     sizing ? QStringLiteral("No duct size was changed.")
+                            : QStringLiteral("The system size cannot be adjusted without it."),
+                     remedy),
+            sizing ? Title : QStringLiteral("Adjust System Size"), Icon::Exclamation};
+}
+
 } // namespace
 
 DuctDesign::DuctDesign(const DuctSizeTables &tables, const QualityOptions &options, const QString &designData)
@@ -54,7 +77,7 @@ DuctDesign::DuctDesign(const DuctSizeTables &tables, const QualityOptions &optio
 {
 }
 
-std::optional<std::int16_t> DuctDesign::defaultCfmPerTon(Notices &told)
+std::optional<std::int16_t> DuctDesign::defaultCfmPerTon(Notices &told, CfmPerTonUse use)
 {
     if (!m_read) {
         m_read = true;
@@ -64,16 +87,14 @@ std::optional<std::int16_t> DuctDesign::defaultCfmPerTon(Notices &told)
         try {
             m_cfmPerTon = num::toInt16(num::leadingNumber(settings::defaultCfmPerTonText(path, optionColumn(m_options))));
         } catch (const AppError &error) {
-            m_failure = Notice{QStringLiteral("The default CFM per ton could not be read from the table "
-                                              "DEFCONDITIONS of %1:%2\r\n%3")
-                                   .arg(path, num::errorNumberText(error), NothingSized),
-                               Title, Icon::Exclamation};
+            m_failure = explainedFailure(error, path, QStringLiteral("DEFCONDITIONS"));
         }
     }
     if (m_failure)
-        told << *m_failure;
+        told << cfmPerTonFailure(*m_failure, m_designData, use);
     return m_cfmPerTon;
 }
+
 
 std::optional<std::int16_t> roomCfmPerTon(const model::Room &room, QString &badMember)
 {

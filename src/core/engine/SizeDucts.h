@@ -3,6 +3,7 @@
 // the duct worksheet's command over the open job.
 
 #include "engine/DuctSizing.h"
+#include "platform/files/AppError.h"
 #include "model/Job.h"
 #include "shared/CompanySettings.h"
 #include "model/JobDocument.h"
@@ -14,6 +15,9 @@
 
 namespace hk::engine {
 
+// What the default CFM per ton is read for: the notice of a failure says what was not done.
+enum class CfmPerTonUse { Sizing, AdjustingSystemSize };
+
 // The design data duct sizing reads, handed to it rather than read for each room: the duct size
 // tables and the default CFM per ton of the job's quality column, read from the design-data
 // database the first time a room needs it and kept, a failure too.
@@ -22,8 +26,9 @@ public:
     DuctDesign(const DuctSizeTables &tables, const QualityOptions &options, const QString &designData);
 
     const DuctSizeTables &tables() const { return m_tables; }
-    // nullopt when it could not be read; the failure's notice is added to `told` each time.
-    std::optional<std::int16_t> defaultCfmPerTon(Notices &told);
+    // nullopt when it could not be read; the failure's notice is added to `told` each time: the
+    // value and the file, what was not done for `use`, and what to do.
+    std::optional<std::int16_t> defaultCfmPerTon(Notices &told, CfmPerTonUse use = CfmPerTonUse::Sizing);
 
 private:
     DuctSizeTables m_tables;
@@ -31,7 +36,7 @@ private:
     QString m_designData; // the design-data database the default CFM per ton is read from
     bool m_read = false;
     std::optional<std::int16_t> m_cfmPerTon;
-    std::optional<Notice> m_failure;
+    std::optional<AppError> m_failure;
 };
 
 // A room's own CFM per ton: its HCFM, or its DUCTCFM when HCFM reads 0 (each read leniently).

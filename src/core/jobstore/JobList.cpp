@@ -63,7 +63,42 @@ std::optional<ListedJob> listedJobAt(const Database &db, std::int64_t rowid)
 
 namespace {
 
-constexpr std::int64_t NoDate = std::numeric_limits<std::int64_t>::min();
+// A job's sort key beside its place in stored order: 8 bytes a job for a sort by date, 12 by
+// name, so that the memory a sort of every job takes and frees is less than the list it makes.
+constexpr std::int32_t NoDay = std::numeric_limits<std::int32_t>::min();
+struct DayKey {
+    std::int32_t day; // NoDay when the date cannot be read
+    std::uint32_t place;
+};
+constexpr std::int32_t NoName = -1;
+struct NameKey {
+    std::uint32_t at;     // in the names read
+    std::int32_t length;  // NoName for a Null name
+    std::uint32_t place;
+};
+
+// Sorts the keys and puts the jobs in their order, in place: each cycle of the order walked once,
+// a key whose job is in place pointing at itself.
+template <class Key, class Before>
+void putInOrder(std::vector<JobMatch> &jobs, std::vector<Key> &keys, const Before &before)
+{
+    if (!std::is_sorted(keys.begin(), keys.end(), before))
+        std::sort(keys.begin(), keys.end(), before);
+    for (std::uint32_t start = 0; start < keys.size(); ++start) {
+        if (keys[start].place == start)
+            continue;
+        const JobMatch first = jobs[start];
+        std::uint32_t at = start;
+        while (keys[at].place != start) {
+            const std::uint32_t from = keys[at].place;
+            jobs[at] = jobs[from];
+            keys[at].place = at;
+            at = from;
+        }
+        jobs[at] = first;
+        keys[at].place = at;
+    }
+}
 
 bool isAscii(QByteArrayView bytes)
 {
@@ -83,9 +118,9 @@ void appendText(const RowReader &row, int column, QString &to)
     }
 }
 
-// The day a column's date stands for; NoDate when it cannot be read. A stored text of a short
+// The day a column's date stands for; NoDay when it cannot be read. A stored text of a short
 // length is read where SQLite holds it.
-std::int64_t dayOf(const RowReader &row, int column, num::ShortDateReader &dates)
+std::int32_t dayOf(const RowReader &row, int column, num::ShortDateReader &dates)
 {
     std::optional<QDate> date;
     const std::optional<QByteArrayView> bytes = row.textBytes(column);
@@ -97,7 +132,10 @@ std::int64_t dayOf(const RowReader &row, int column, num::ShortDateReader &dates
     } else {
         date = dates.read(row.value(column).textOr(QString()));
     }
-    return date ? date->toJulianDay() : NoDate;
+    if (!date)
+        return NoDay;
+    // A year beyond the int's days (millions of years away) sorts with the furthest it holds.
+    return std::int32_t(std::clamp<std::int64_t>(date->toJulianDay(), NoDay + 1, std::numeric_limits<std::int32_t>::max()));
 }
 
 // Room made for the jobs once, from the last record's place (a few pages, all of them pages the
@@ -148,22 +186,21 @@ SortedJobList listJobs(const QString &jobsDatabase, JobListOrder order)
     const Database db = openJobDatabase(jobsDatabase, OpenMode::ReadOnly);
     const QString projects = sqlname::quoted(QStringLiteral("Projects"));
     const bool byDate = order != JobListOrder::Alphabetical;
-    // What the sort reads of a job, while it sorts: its key (the day of its date, or its name in
-    // `names`) and its place in stored order, which breaks a tie.
-    struct Keyed {
-        JobMatch job;
-        std::int64_t day;  // byDate
-        qsizetype nameAt;  // in names, otherwise
-        std::int32_t nameLength;
-        std::uint32_t place;
-        bool named;        // the name holds a value, empty or not
-    };
     const size_t lastPlace = placesToReserve(db, projects);
-    std::vector<Keyed> keyed;
-    keyed.reserve(lastPlace);
+    SortedJobList list;
+    list.m_jobs.reserve(lastPlace);
+    // What the sort reads of a job, while it sorts, beside the job read in stored order: its key
+    // (the day of its date, or its name in `names`) and its place in stored order, which breaks
+    // a tie and finds the job.
+    std::vector<DayKey> days;
+    std::vector<NameKey> nameKeys;
     QString names;
-    if (!byDate)
+    if (byDate) {
+        days.reserve(lastPlace);
+    } else {
+        nameKeys.reserve(lastPlace);
         names.reserve(qsizetype(lastPlace) * 16);
+    }
     num::ShortDateReader dates;
     // Only the columns the sort needs, read where SQLite holds them.
     const QString sql = QStringLiteral("SELECT %1, %2, rowid FROM %3 ORDER BY rowid")
@@ -174,42 +211,40 @@ SortedJobList listJobs(const QString &jobsDatabase, JobListOrder order)
         const std::optional<std::int64_t> number = openableJobNumber(row.value(0));
         if (!number)
             return;
-        Keyed job{{*number, row.integer(2)}, NoDate, names.size(), 0, std::uint32_t(keyed.size()), !row.isNull(1)};
+        const auto place = std::uint32_t(list.m_jobs.size());
+        list.m_jobs.push_back({*number, row.integer(2)});
         if (byDate) {
-            job.day = dayOf(row, 1, dates);
+            days.push_back({dayOf(row, 1, dates), place});
         } else {
-            appendText(row, 1, names);
-            job.nameLength = std::int32_t(names.size() - job.nameAt);
+            NameKey key{std::uint32_t(names.size()), NoName, place};
+            if (!row.isNull(1)) {
+                appendText(row, 1, names);
+                key.length = std::int32_t(names.size() - key.at);
+            }
+            nameKeys.push_back(key);
         }
-        keyed.push_back(job);
     });
-    const auto nameOf = [&names](const Keyed &job) { return QStringView(names).mid(job.nameAt, job.nameLength); };
     // Jobs are mostly saved in the order of their dates: a list already in order is left as it is.
-    const auto sortBy = [&keyed](const auto &before) {
-        if (!std::is_sorted(keyed.begin(), keyed.end(), before))
-            std::sort(keyed.begin(), keyed.end(), before);
-    };
     if (byDate) {
         const bool newestFirst = order == JobListOrder::DateNewestFirst;
-        sortBy([newestFirst](const Keyed &x, const Keyed &y) {
-            if ((x.day == NoDate) != (y.day == NoDate))
-                return x.day != NoDate;
+        putInOrder(list.m_jobs, days, [newestFirst](const DayKey &x, const DayKey &y) {
+            if ((x.day == NoDay) != (y.day == NoDay))
+                return x.day != NoDay;
             if (x.day != y.day)
                 return newestFirst ? x.day > y.day : x.day < y.day;
             return x.place < y.place;
         });
     } else {
-        sortBy([&nameOf](const Keyed &x, const Keyed &y) {
-            if (x.named != y.named)
-                return !x.named;
+        const auto nameOf = [&names](const NameKey &key) {
+            return key.length == NoName ? QStringView() : QStringView(names).mid(key.at, key.length);
+        };
+        putInOrder(list.m_jobs, nameKeys, [&nameOf](const NameKey &x, const NameKey &y) {
+            if ((x.length == NoName) != (y.length == NoName))
+                return x.length == NoName;
             const int compared = nameOf(x).compare(nameOf(y), Qt::CaseInsensitive);
             return compared != 0 ? compared < 0 : x.place < y.place;
         });
     }
-    SortedJobList list;
-    list.m_jobs.reserve(keyed.size());
-    for (const Keyed &job : keyed)
-        list.m_jobs.push_back(job.job);
     return list;
 }
 

@@ -63,8 +63,7 @@ const QString &settingsMember(const CompanySettings &settings, const QString &fi
     return settings.*memberOf(field);
 }
 
-void readSettingsRecord(const FieldReader &read, const QString &programFolder, CompanySettings &into,
-                        const ErrorReport &report)
+void readSettingsRecord(const FieldReader &read, CompanySettings &into, const ErrorReport &report)
 {
     for (const auto &[field, member] : settingsFields()) {
         std::optional<QString> value;
@@ -74,15 +73,21 @@ void readSettingsRecord(const FieldReader &read, const QString &programFolder, C
             report(error);
         }
         QString &target = into.*member;
-        if (field == QLatin1String("NetworkPath")) {
-            // The emptiness test looks at the text before trimming, so a field of blanks gives "".
-            target = (!value || value->isEmpty()) ? programFolder : value->trimmed();
-        } else if (field == QLatin1String("BackgroundPix") || field == QLatin1String("StartupPix")) {
+        // A Null picture is none; every other field, NetworkPath too, reads a Null as empty text.
+        if (field == QLatin1String("BackgroundPix") || field == QLatin1String("StartupPix")) {
             target = value ? value->trimmed() : None;
         } else {
             target = value ? value->trimmed() : QString();
         }
     }
+}
+
+CompanySettings settingsAsRead(const CompanySettings &stored)
+{
+    CompanySettings read;
+    readSettingsRecord([&stored](const QString &field) { return std::optional<QString>(settingsMember(stored, field)); },
+                       read, [](const AppError &) {});
+    return read;
 }
 
 const QStringList &ductSpecFieldNames()
@@ -122,7 +127,7 @@ void readDuctSizes(const FieldReader &read, DuctSizeTables &into, const ErrorRep
     readInto(into.ReturnGrilleSizes);
 }
 
-CompanySettings takeOverSetupBoxes(const CompanySettings &typed, const QString &programFolder)
+CompanySettings takeOverSetupBoxes(const CompanySettings &typed)
 {
     CompanySettings settings;
     const auto pictureName = [](const QString &box) {
@@ -140,8 +145,10 @@ CompanySettings takeOverSetupBoxes(const CompanySettings &typed, const QString &
         settings.*member = text.isEmpty() ? QStringLiteral(" ") : text;
     }
     const QString path = withTrailingSeparator(typed.NetworkPath.trimmed());
+    // An empty path is kept empty, never as the folder the program stands in now: a copy of the
+    // program folder elsewhere then works with the databases beside it.
     const bool named = !path.isEmpty() && !(path.size() == 1 && endsWithSeparator(path));
-    settings.NetworkPath = named ? path : programFolder;
+    settings.NetworkPath = named ? path : QString();
     return settings;
 }
 

@@ -22,10 +22,13 @@ const QStringList &settingsFieldNames();
 QString &settingsMember(CompanySettings &settings, const QString &field);
 const QString &settingsMember(const CompanySettings &settings, const QString &field);
 
-// Table1's reading rule. A field that cannot be read is reported and read as a Null field.
-// programFolder ends with a separator.
-void readSettingsRecord(const FieldReader &read, const QString &programFolder, CompanySettings &into,
-                        const ErrorReport &report);
+// Table1's reading rule. A field that cannot be read is reported and read as a Null field. An
+// empty NetworkPath stays empty: it means the program folder, wherever the program stands.
+void readSettingsRecord(const FieldReader &read, CompanySettings &into, const ErrorReport &report);
+
+// The settings a start reads back from a record holding `stored`: what the run keeps in memory
+// once it wrote them, so that the run and the next start work with the same values.
+CompanySettings settingsAsRead(const CompanySettings &stored);
 
 // The 64 DuctSpec fields, SDSize1..9, SGSize1..9, RDSize1..23, RGSize1..23.
 const QStringList &ductSpecFieldNames();
@@ -33,9 +36,9 @@ const QStringList &ductSpecFieldNames();
 // cannot be read (reported), gives none.
 void readDuctSizes(const FieldReader &read, DuctSizeTables &into, const ErrorReport &report);
 
-// Basic Setup's boxes taken over into the settings: blanks trimmed, empty pictures "None", empty
-// company fields a single blank, the data folder closed by a separator (the program folder when
-// empty). `typed` holds the boxes' texts in the members they edit.
-CompanySettings takeOverSetupBoxes(const CompanySettings &typed, const QString &programFolder);
+// Basic Setup's boxes taken over into the record Table1 keeps: blanks trimmed, empty pictures
+// "None", empty company fields a single blank, the data folder closed by a separator (empty when
+// none is named: the program folder). `typed` holds the boxes' texts in the members they edit.
+CompanySettings takeOverSetupBoxes(const CompanySettings &typed);
 
 } // namespace hk::settings

@@ -27,6 +27,25 @@ void saveSettingsRecord(const CompanySettings &settings, const QString &programF
     transaction.commit();
 }
 
+DuctSizeTables readDuctSizeRow(const QString &file, const ErrorReport &report)
+{
+    Database data = Database::open(file, OpenMode::Shared);
+    Recordset ductSpec = data.openTable(QStringLiteral("DuctSpec"), RecordsetKind::Snapshot);
+    if (ductSpec.recordCount() == 0) // one message for the missing row, not one per field
+        throw AppError(err::NoCurrentRecord, QStringLiteral("DuctSpec has no row"));
+    ductSpec.moveFirst();
+    DuctSizeTables sizes;
+    readDuctSizes(
+        [&ductSpec](const QString &field) -> std::optional<QString> {
+            const FieldValue value = ductSpec.field(field);
+            if (value.isNull())
+                return std::nullopt;
+            return value.text();
+        },
+        sizes, report);
+    return sizes;
+}
+
 QString damagedSettingsText(const QString &path)
 {
     return damagedFileText(path)

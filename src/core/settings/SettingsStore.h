@@ -1,7 +1,9 @@
 #pragma once
 // Writes CompanySettings into the settings record Table1 of the program folder's settings
-// database: the first row, added when the table has none.
+// database: the first row, added when the table has none. Reads the duct size row DuctSpec of a
+// settings database, as the start and the window that writes it both do.
 
+#include "settings/SettingsRecord.h"
 #include "shared/CompanySettings.h"
 
 #include <QString>
@@ -12,6 +14,11 @@ namespace hk::settings {
 // NotADatabase, naming the file and its folder, when the database is damaged: nothing is written
 // into it until it is repaired or replaced.
 void saveSettingsRecord(const CompanySettings &settings, const QString &programFolder);
+
+// The duct size row DuctSpec of the settings database `file` by the reading rule of
+// readDuctSizes, a field that cannot be read reported. Throws AppError when the database or the
+// table cannot be opened, or the table has no row.
+DuctSizeTables readDuctSizeRow(const QString &file, const ErrorReport &report);
 
 // What the user is told of a damaged settings database: the file, its folder, and the way out.
 QString damagedSettingsText(const QString &path);

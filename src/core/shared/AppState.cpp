@@ -14,9 +14,14 @@ std::unique_ptr<AppState> &instance()
 }
 } // namespace
 
+QString AppState::dataFolder() const
+{
+    return Company.NetworkPath.isEmpty() || DataFolderUnreachable ? ProgramFolder : Company.NetworkPath;
+}
+
 QString AppState::dataFile(const QString &name) const
 {
-    return joinPath(Company.NetworkPath.isEmpty() ? ProgramFolder : Company.NetworkPath, name);
+    return joinPath(dataFolder(), name);
 }
 
 AppState &appState()

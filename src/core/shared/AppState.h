@@ -43,8 +43,16 @@ struct AppState {
     // then the state picked from its list; emptied when Basic Setup takes its boxes over.
     QString DesignDataState;
 
-    // A file of the data folder. An empty data folder means the program folder: the program never
-    // changes its working directory, so bare names are never left to it.
+    // The start could not reach the data folder the settings name: the run works with the
+    // program folder's files, and the settings keep the folder they name.
+    bool DataFolderUnreachable = false;
+
+    // The folder of the job database and the shared settings database, ending in a separator:
+    // the settings' NetworkPath, or the program folder when that is empty (or unreachable at the
+    // start), wherever the program folder stands.
+    QString dataFolder() const;
+    // A file of the data folder. The program never changes its working directory, so bare names
+    // are never left to it.
     QString dataFile(const QString &name) const;
 
     // Services installed by the program (or by a test).

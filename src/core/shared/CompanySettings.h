@@ -9,9 +9,10 @@ namespace hk {
 
 struct CompanySettings {
     QString CoName, CoAddress, CoCity, CoState, CoZip, CoPhone, CoFax, CoEmail, CoLicenseNumber;
-    QString NetworkPath;   // the data folder, always ending in a separator once read
+    QString NetworkPath;   // the data folder, ending in a separator; empty: the program folder
     QString BackgroundPix; // "None" for no background picture
     QString StartupPix;
+    bool operator==(const CompanySettings &) const = default;
 };
 
 // Each band's size as DuctSpec holds it: its text, which may be empty, or none for a Null field

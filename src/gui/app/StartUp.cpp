@@ -16,6 +16,8 @@
 #include "platform/replacement/DatabaseMaintenance.h"
 #include "platform/files/FilePaths.h"
 #include "platform/sqlite/KeptPages.h"
+#include "platform/sqlite/JournalNames.h"
+#include "platform/replacement/KilledAttemptSettling.h"
 #include "settings/SettingsStore.h"
 #include "platform/widgets/HourglassCursor.h"
 #include "shared/widgets/BusyDatabase.h"
@@ -108,9 +110,10 @@ void checkProgramDataFile(const QString &path, CheckedFiles &checked, NamedFiles
     try {
         state = checkProgramData(path);
     } catch (const AppError &error) {
-        // Anything but a file under the name (a pipe, a link to a device) is named now, once;
-        // missing, unreachable or held: named where it is read.
-        if (const FileKind kind = fileKindOf(path); kind != FileKind::Regular && kind != FileKind::Missing) {
+        // Anything but a file under the name (a pipe, a link to a device) or where SQLite keeps its
+        // journal (a folder) is named now, once; missing, unreachable or held: named where it is read.
+        if (const FileKind kind = fileKindOf(path);
+            (kind != FileKind::Regular && kind != FileKind::Missing) || !notAFileBeside(path).isEmpty()) {
             named.report(error, path);
             named.note(path);
         }
@@ -145,7 +148,7 @@ bool readSettings(AppState &state, NamedFiles &named, int &failure)
         if (table1.recordCount() == 0)
             return false;
         table1.moveFirst();
-        settings::readSettingsRecord(readerOf(table1), state.ProgramFolder, state.Company, reportStartupError);
+        settings::readSettingsRecord(readerOf(table1), state.Company, reportStartupError);
         return true;
     } catch (const AppError &error) {
         failure = error.number();
@@ -158,14 +161,7 @@ bool readSettings(AppState &state, NamedFiles &named, int &failure)
 void readDuctSizeTables(AppState &state)
 {
     state.DuctSizes = DuctSizeTables{};
-    // The data folder is joined with a separator, so that a folder stored without its closing one
-    // still finds its files.
-    Database data = Database::open(state.dataFile(QStringLiteral("linifile.Mdb")), OpenMode::Shared);
-    Recordset ductSpec = data.openTable(QStringLiteral("DuctSpec"), RecordsetKind::Snapshot);
-    if (ductSpec.recordCount() == 0) // one message for the missing row, not one per field
-        throw AppError(err::NoCurrentRecord, QStringLiteral("DuctSpec has no row"));
-    ductSpec.moveFirst();
-    settings::readDuctSizes(readerOf(ductSpec), state.DuctSizes, reportStartupError);
+    state.DuctSizes = settings::readDuctSizeRow(state.dataFile(dbfile::settings()), reportStartupError);
 }
 
 void fallBackToLocalDatabases(AppState &state, const AppError &error)
@@ -176,7 +172,7 @@ void fallBackToLocalDatabases(AppState &state, const AppError &error)
                                "Will attempt to open program using local databases.\r")
                     + QStringLiteral("Error") + num::errorNumberText(error),
                 Buttons::OK, QStringLiteral("Database Error"));
-    state.Company.NetworkPath = state.ProgramFolder;
+    state.DataFolderUnreachable = true;
 }
 
 // A job database without the job list is replaced by a new empty one only with the user's word.
@@ -234,19 +230,16 @@ void offerMissingJobParts(const QString &file, CheckedFiles &checked)
     }
 }
 
-// What attempts of this machine that were killed left is removed at every start, whatever it then
-// converts or repairs; a rebuild, repair, conversion or restore killed once it had changed the
-// file, before it could say so, is told now with the dated copy it kept.
-void tellKilledAttempts()
+// A rebuild, repair, conversion or restore of one of the files killed once its write had begun,
+// before it could say what it did, is told before the file is read, with the dated copy it kept;
+// one killed before loses the copy it made, and what a note beside the file cannot show is left.
+void tellKilledAttempts(const QStringList &files)
 {
-    for (const KilledAttempt &attempt : removeDeadLeftovers()) {
-        const QString told = settleKilledAttempt(attempt);
-        if (told.isEmpty())
-            continue;
-        const bool jobs = QFileInfo(attempt.database).fileName().compare(dbfile::jobs(), Qt::CaseInsensitive) == 0;
+    settleKilledAttempts(files, [](const QString &file, const QString &told) {
+        const bool jobs = QFileInfo(file).fileName().compare(dbfile::jobs(), Qt::CaseInsensitive) == 0;
         restoreNormalPointer();
         showNotice({told, jobs ? QStringLiteral("Job Database") : ProgramDataTitle, Icon::Information});
-    }
+    });
 }
 
 // The job database of the data folder in this version's layout before any job is read: a file of
@@ -357,10 +350,13 @@ void startWithNewJob(model::JobDocument &document)
 
 bool readStartupSettings(AppState &state)
 {
-    tellKilledAttempts();
+    // What attempts of this machine that were killed left in the temporary folder goes at every
+    // start, whatever it then converts or repairs.
+    removeDeadLeftovers();
     CheckedFiles checked(state.ProgramFolder);
     NamedFiles named(checked);
     const QString settingsFile = joinPath(state.ProgramFolder, dbfile::settings());
+    tellKilledAttempts({settingsFile, joinPath(state.ProgramFolder, dbfile::designData())});
     // A settings or design-data file that is damaged or lacks a part the program reads is named
     // before anything reads it, with the offer to rebuild it; one left as it is fails where it is
     // read, and only what it has not said already is said then.
@@ -383,8 +379,10 @@ bool readStartupSettings(AppState &state)
     }
     const auto readDuctSizes = [&] {
         const QString dataSettings = state.dataFile(dbfile::settings());
-        if (!isSameFile(dataSettings, settingsFile))
+        if (!isSameFile(dataSettings, settingsFile)) {
+            tellKilledAttempts({dataSettings});
             checkProgramDataFile(dataSettings, checked, named);
+        }
         try {
             readDuctSizeTables(state);
         } catch (const AppError &error) {
@@ -403,8 +401,9 @@ bool readStartupSettings(AppState &state)
     // Copies killed attempts were still writing go whether or not anything is converted, rebuilt
     // or restored now, beside every database a start finds.
     removeDeadPartCopies({settingsFile, joinPath(state.ProgramFolder, dbfile::designData()),
-                          state.dataFile(dbfile::settings()), jobstore::jobDatabasePath(state.Company.NetworkPath)});
-    bringJobDatabaseToCurrentLayout(state.Company.NetworkPath, checked);
+                          state.dataFile(dbfile::settings()), jobstore::jobDatabasePath(state.dataFolder())});
+    tellKilledAttempts({jobstore::jobDatabasePath(state.dataFolder())});
+    bringJobDatabaseToCurrentLayout(state.dataFolder(), checked);
     state.PrintTopMargin = ReportTopMargin;
     return true;
 }

@@ -25,7 +25,7 @@ void CustomerJobWindow::findCustomerClicked()
     m_ui.txtCustomername->setReadOnly(false);
     dropJob();
     m_jobBeforeFind = std::move(aside);
-    m_dataFind.setDatabase(jobstore::jobDatabasePath(appState().Company.NetworkPath));
+    m_dataFind.setDatabase(jobstore::jobDatabasePath(appState().dataFolder()));
     setMode(Mode::Searching);
     m_search->begin();
     m_quality->clear();

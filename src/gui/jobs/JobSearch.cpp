@@ -16,6 +16,7 @@
 #include "shared/Twips.h"
 #include "shared/widgets/ControlProps.h"
 #include "shared/widgets/ControlTable.h"
+#include "shared/widgets/FittingColumns.h"
 #include "shared/widgets/ShownRows.h"
 #include "shared/widgets/TextGridModel.h"
 
@@ -187,7 +188,7 @@ void JobSearch::run()
     int matches = 0;
     try {
         if (m_cursor.database().isEmpty())
-            m_cursor.setDatabase(jobstore::jobDatabasePath(appState().Company.NetworkPath));
+            m_cursor.setDatabase(jobstore::jobDatabasePath(appState().dataFolder()));
         m_cursor.setSearchSource(box.field, jobstore::SearchPattern(m_value));
         m_cursor.refresh();
         matches = static_cast<int>(m_cursor.matchCount());
@@ -265,13 +266,18 @@ void JobSearch::fillList(const SearchBox &box)
                 return QString::number(listed[row].jobNumber);
             case MatchPart::JobDate:
                 return found.jobDate;
+            case MatchPart::Quality:
+                return found.quality;
             case MatchPart::Address:
                 return found.address;
             }
             return {};
         });
+    // The quality is never cut, as in the other job lists.
     for (size_t column = 0; column < columns.size(); ++column)
-        m_list->setColumnWidth(static_cast<int>(column), twips(columns[column].width));
+        m_list->setColumnWidth(static_cast<int>(column), columns[column].width == FittedWidth
+                                                              ? widthFitting(m_list, qualityWords())
+                                                              : twips(columns[column].width));
     // The first match is highlighted: Enter opens it, Down moves on to the next.
     highlightRow(0);
 }

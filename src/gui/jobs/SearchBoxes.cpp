@@ -6,6 +6,8 @@ namespace {
 // A job number of six digits, and a date as wide as the job date box shows it.
 constexpr int NumberWidth = 600;
 constexpr int DateWidth = 960;
+// A name or an address beside the number, date and quality; the last column takes the rest.
+constexpr int TextWidth = 1320;
 } // namespace
 
 const std::array<SearchBox, 4> &searchBoxes()
@@ -14,13 +16,13 @@ const std::array<SearchBox, 4> &searchBoxes()
     using jobstore::SearchField;
     static const std::array<SearchBox, 4> boxes = {{
         {SearchField::CustomerName, "txtCustomername", true, 390, 1725,
-         {{{Searched, 1560}, {JobNumber, NumberWidth}, {JobDate, DateWidth}, {Address, 1275}}}},
+         {{{Searched, TextWidth}, {JobNumber, NumberWidth}, {JobDate, DateWidth}, {Quality, FittedWidth}, {Address, TextWidth}}}},
         {SearchField::Phone1, "txtPhone1", true, 1590, 1725,
-         {{{Searched, 1120}, {CustomerName, 1715}, {JobNumber, NumberWidth}, {JobDate, DateWidth}}}},
+         {{{Searched, 1120}, {JobNumber, NumberWidth}, {JobDate, DateWidth}, {Quality, FittedWidth}, {CustomerName, TextWidth}}}},
         {SearchField::JobNumber, "txtJobNumber", false, 870, 1695,
-         {{{Searched, NumberWidth}, {JobDate, DateWidth}, {CustomerName, 1560}, {Address, 1275}}}},
+         {{{Searched, NumberWidth}, {JobDate, DateWidth}, {Quality, FittedWidth}, {CustomerName, TextWidth}, {Address, TextWidth}}}},
         {SearchField::Address1, "txtAddress1", false, 690, 1725,
-         {{{Searched, 1560}, {CustomerName, 1275}, {JobNumber, NumberWidth}, {JobDate, DateWidth}}}},
+         {{{Searched, TextWidth}, {JobNumber, NumberWidth}, {JobDate, DateWidth}, {Quality, FittedWidth}, {CustomerName, TextWidth}}}},
     }};
     return boxes;
 }

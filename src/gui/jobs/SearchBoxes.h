@@ -9,13 +9,17 @@
 namespace hk::jobs {
 
 // What a column of the result list shows of a match: the searched field first, then what tells
-// two jobs of one customer apart.
-enum class MatchPart { Searched, CustomerName, JobNumber, JobDate, Address };
+// two jobs of one customer apart: its number, date and construction quality (two quotes of one
+// day differ by it alone), and the name or the address that was not searched.
+enum class MatchPart { Searched, CustomerName, JobNumber, JobDate, Quality, Address };
 
 struct ListColumn {
     MatchPart part;
-    int width; // twips; the last column takes what the list has left
+    // Twips; the quality's column is as wide as its words in the list's font (FittedWidth), and
+    // the last column takes what the list has left.
+    int width;
 };
+inline constexpr int FittedWidth = 0;
 
 struct SearchBox {
     jobstore::SearchField field;
@@ -23,7 +27,7 @@ struct SearchBox {
     bool trimmed;         // blanks at both ends removed from the typed text
     int listTop;          // result list, twips
     int listHeight;
-    std::array<ListColumn, 4> listColumns;
+    std::array<ListColumn, 5> listColumns;
 };
 
 // In the order the search tries the boxes: name, phone, job number, address.

@@ -13,6 +13,7 @@
 #include <QList>
 #include <array>
 #include <optional>
+#include <utility>
 
 class QLabel;
 class QLineEdit;
@@ -92,6 +93,9 @@ protected:
     bool holdsTypingNotInJob() const override { return roomTyped(); }
     // A room typed and not calculated is calculated as Calculate would; false when it cannot be.
     bool takeValuesIntoJob() override;
+    // A typed value that is no number or out of its range, which Calculate refuses as the save
+    // calculates: every way out asks without Yes.
+    QString whySaveCannotWork() const override;
     // A room typed and not calculated: calculated first, printed as calculated, or not printed,
     // as the user answers.
     bool printAllowed() override;
@@ -141,12 +145,16 @@ private:
     // and its box takes the focus; true when refused.
     // A room box whose text is no number.
     bool refuseBadNumber(const model::Room &typed);
+    // The first such box, by its place in the room value table.
+    static std::optional<std::size_t> badNumber(const model::Room &typed);
     // A typed value outside its range (ValueRanges), or so large that the room's results could not
     // be saved with the job: named by its box's title (else `title`). With `details`, the Room
     // Details boxes count too.
     bool refuseValueTooLarge(const model::Room &typed, bool details, const QString &title);
     // The same for a value outside its range alone.
     bool refuseValueOutOfRange(const model::Room &typed, bool details, const QString &title);
+    // The first such value: its place in the room value table and its refusal.
+    static std::optional<std::pair<std::size_t, QString>> valueOutOfRange(const model::Room &typed, bool details);
     // Whether the room is calculated with windows and doors larger than its exposed walls: asked.
     bool openingsAccepted(const model::Room &typed);
 

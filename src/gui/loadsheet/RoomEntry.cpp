@@ -156,32 +156,63 @@ TypedBoxes typedBoxes(const ViewFields &fields, const model::Room &typed, bool d
 
 } // namespace
 
-bool LoadWorksheet::refuseBadNumber(const model::Room &typed)
+namespace {
+
+const QString BadNumberText = QStringLiteral("Please check input Value");
+
+} // namespace
+
+std::optional<std::size_t> LoadWorksheet::badNumber(const model::Room &typed)
 {
     // Pasted text passes the key filter, so a box may hold text that is no number.
     for (std::size_t index = 1; index < std::size_t(model::RoomInputCount); ++index) {
         const model::TypedNumber &number = typed.numbers.*model::roomValues()[index].member;
-        if (!number.isBlank() && !number.readsStrictly()) {
-            QLineEdit *box = m_fields.boxes[index];
-            showMessage(QStringLiteral("Please check input Value"), Buttons::OK, checkTitleOf(box, {}));
-            box->setFocus();
-            return true;
-        }
+        if (!number.isBlank() && !number.readsStrictly())
+            return index;
     }
-    return false;
+    return std::nullopt;
 }
 
-bool LoadWorksheet::refuseValueOutOfRange(const model::Room &typed, bool details, const QString &title)
+bool LoadWorksheet::refuseBadNumber(const model::Room &typed)
+{
+    const std::optional<std::size_t> bad = badNumber(typed);
+    if (!bad)
+        return false;
+    QLineEdit *box = m_fields.boxes[*bad];
+    showMessage(BadNumberText, Buttons::OK, checkTitleOf(box, {}));
+    box->setFocus();
+    return true;
+}
+
+std::optional<std::pair<std::size_t, QString>> LoadWorksheet::valueOutOfRange(const model::Room &typed, bool details)
 {
     const std::size_t count = details ? model::roomValues().size() : std::size_t(model::RoomInputCount);
     for (std::size_t index = 1; index < count; ++index) {
         const model::RoomValue &value = model::roomValues()[index];
-        if (const std::optional<QString> refused = model::roomValueOutOfRange(value, typed.numbers.*value.member)) {
-            refuseBox(*refused, m_fields.boxes[index], title);
-            return true;
-        }
+        if (std::optional<QString> refused = model::roomValueOutOfRange(value, typed.numbers.*value.member))
+            return std::pair{index, std::move(*refused)};
     }
-    return false;
+    return std::nullopt;
+}
+
+bool LoadWorksheet::refuseValueOutOfRange(const model::Room &typed, bool details, const QString &title)
+{
+    const std::optional<std::pair<std::size_t, QString>> refused = valueOutOfRange(typed, details);
+    if (refused)
+        refuseBox(refused->second, m_fields.boxes[refused->first], title);
+    return refused.has_value();
+}
+
+QString LoadWorksheet::whySaveCannotWork() const
+{
+    if (!roomTyped())
+        return {};
+    const model::Room inputs = typedRoom();
+    if (badNumber(inputs))
+        return BadNumberText;
+    const model::Room edited = m_detailsEdit.appliedTo(document().currentRoom(), inputs);
+    const std::optional<std::pair<std::size_t, QString>> refused = valueOutOfRange(edited, !m_detailsEdit.isEmpty());
+    return refused ? refused->second : QString();
 }
 
 bool LoadWorksheet::refuseValueTooLarge(const model::Room &typed, bool details, const QString &title)

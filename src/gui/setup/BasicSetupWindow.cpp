@@ -1,5 +1,6 @@
 #include "setup/BasicSetupWindow.h"
 
+#include "setup/DataFolderDuctSizes.h"
 #include "jobstore/NewJobDatabase.h"
 #include "platform/sqlite/Database.h"
 #include "platform/files/ErrorExplanation.h"
@@ -236,33 +237,43 @@ bool BasicSetupWindow::ExitSetup1()
     CompanySettings typed;
     for (qsizetype i = 0; i < m_setupBoxes.size(); ++i)
         settings::settingsMember(typed, QString::fromLatin1(SetupBoxes[i].field)) = m_setupBoxes[i]->text();
-    const CompanySettings taken = settings::takeOverSetupBoxes(typed, state.ProgramFolder);
-    if (!QFileInfo(taken.NetworkPath).isDir()) {
+    CompanySettings stored = settings::takeOverSetupBoxes(typed);
+    // Only a path the user changed is looked at: the one the settings hold stays as it is, reached
+    // at the start or not.
+    const bool pathChanged = stored.NetworkPath != state.Company.NetworkPath;
+    const QString folder = stored.NetworkPath.isEmpty() ? state.ProgramFolder : stored.NetworkPath;
+    if (pathChanged && !QFileInfo(folder).isDir()) {
         // A data folder that is not there would send every job and design-data file astray.
-        showMessage(QStringLiteral("The network path ") + taken.NetworkPath
+        showMessage(QStringLiteral("The network path ") + folder
                         + QStringLiteral(" does not exist or cannot be reached.\rPlease check the path. "
                                          "Nothing has been saved."),
                     Buttons::OK, QStringLiteral("Network Path"));
         m_ui.TxtNetworkPath->setFocus();
         return false;
     }
-    if (taken.NetworkPath != state.Company.NetworkPath && !dataFolderHoldsJobs(taken.NetworkPath)) {
+    const bool newDataFolder = pathChanged && folder != state.dataFolder();
+    if (newDataFolder && !dataFolderHoldsJobs(folder)) {
         m_ui.TxtNetworkPath->setFocus();
         return false;
     }
-    CompanySettings kept = taken;
-    keepReadablePicture(kept.BackgroundPix, state.Company.BackgroundPix, m_ui.TxtBackgroundName,
+    keepReadablePicture(stored.BackgroundPix, state.Company.BackgroundPix, m_ui.TxtBackgroundName,
                         BackgroundUnreadable);
-    keepReadablePicture(kept.StartupPix, state.Company.StartupPix, m_ui.txtPictureName,
-                        MainMenuPictureUnreadable);
-    const bool newDataFolder = kept.NetworkPath != state.Company.NetworkPath;
-    state.Company = kept;
+    keepReadablePicture(stored.StartupPix, state.Company.StartupPix, m_ui.txtPictureName, MainMenuPictureUnreadable);
     state.DesignDataState.clear();
-    SaveCoData();
+    // The run keeps what the next start reads back; settings left as they were are not written.
+    const CompanySettings kept = settings::settingsAsRead(stored);
+    if (kept == state.Company)
+        return true;
+    state.Company = kept;
+    if (pathChanged)
+        state.DataFolderUnreachable = false;
+    SaveCoData(stored);
     // The files of the folder left behind are not the program's any more: their connections go,
-    // and the new folder's files are opened as they are asked for.
-    if (newDataFolder)
+    // and the new folder's files are opened as they are asked for, its duct sizes now.
+    if (newDataFolder) {
         Database::closeKeptConnections();
+        takeDataFolderDuctSizes();
+    }
     return true;
 }
 
@@ -314,11 +325,11 @@ void BasicSetupWindow::keepReadablePicture(QString &chosen, const QString &previ
     }
 }
 
-void BasicSetupWindow::SaveCoData()
+void BasicSetupWindow::SaveCoData(const CompanySettings &record)
 {
     HourglassCursor hourglass;
     try {
-        settings::saveSettingsRecord(appState().Company, appState().ProgramFolder);
+        settings::saveSettingsRecord(record, appState().ProgramFolder);
     } catch (const AppError &error) {
         // A damaged file is left as it is: named, with the way to put it right.
         const QString damaged = error.number() == err::NotADatabase

@@ -1,8 +1,11 @@
 #pragma once
 // Basic Setup: the company data, the licence text, the data folder and the two pictures. Every
-// way out through the menu bar saves them to the settings record; the close box does not.
+// way out through the menu bar saves them to the settings record when they changed (left as they
+// were, nothing is written); the close box does not. An empty data folder stays empty: the
+// program folder, wherever it stands.
 
 #include "setup/SetupWindow.h"
+#include "shared/CompanySettings.h"
 
 #include <QList>
 
@@ -24,12 +27,12 @@ public:
 
     // The twelve boxes from CompanySettings.
     void FillSetupScreen();
-    // The boxes into CompanySettings, then SaveCoData. False, with nothing taken over, when the
-    // data folder does not exist.
+    // The boxes into CompanySettings as the next start reads them back, then SaveCoData when they
+    // changed. False, with nothing taken over, when a data folder typed does not exist.
     bool ExitSetup1();
     bool dataFolderHoldsJobs(const QString &folder);
-    // CompanySettings into Table1 of the program folder's settings database.
-    void SaveCoData();
+    // The record into Table1 of the program folder's settings database.
+    void SaveCoData(const CompanySettings &record);
     // Takes the boxes over first, and stays when they cannot be.
     void exitSetup() override;
 

@@ -185,13 +185,24 @@ void BidWorksheet::updateCalculateState(const QString &own)
         calculatePair()->setPending(*due);
 }
 
-bool BidWorksheet::refuseValueOutOfRange()
+std::optional<RangeRefusal> BidWorksheet::priceOutOfRange() const
 {
     const RangedText prices[] = {
         {ValueKind::Money, m_ui.txtPriceEquipment->text(), QStringLiteral("Price: Equipment, Labor, Taxes")},
         {ValueKind::Money, m_ui.txtPriceOther->text(), QStringLiteral("Price: Ducting, Extras, Misc.")},
         {ValueKind::Money, m_ui.txtTotal->text(), QStringLiteral("Total")}};
-    const std::optional<RangeRefusal> refused = firstOutOfRange(prices);
+    return firstOutOfRange(prices);
+}
+
+QString BidWorksheet::whySaveCannotWork() const
+{
+    const std::optional<RangeRefusal> refused = priceOutOfRange();
+    return refused ? refused->message : QString();
+}
+
+bool BidWorksheet::refuseValueOutOfRange()
+{
+    const std::optional<RangeRefusal> refused = priceOutOfRange();
     if (!refused)
         return false;
     showMessage(refused->message, Buttons::OK, engine::BidCalculateTitle);

@@ -7,6 +7,7 @@
 #include "engine/BidTotal.h"
 #include "settings/ReportNotes.h"
 #include "shared/JobRecords.h"
+#include "shared/ValueRanges.h"
 #include "worksheets/PageWorksheet.h"
 
 #include <QList>
@@ -37,6 +38,8 @@ protected:
     // Typing on the page is the job's at once, as an edit (boxChanged): whether any is not.
     bool holdsTypingNotInJob() const override;
     bool refuseValueOutOfRange() override;
+    // A price out of its range, which the save refuses: every way out asks without Yes.
+    QString whySaveCannotWork() const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     // A typed total that is not the sum of the prices is saved, printed or carried to another
     // worksheet only as the user chooses: the sum, the typed total, or (save and print) neither.
@@ -52,6 +55,8 @@ private:
     void calculateExplained();
     // The grey Calculate after a key in a price box; `own` is that box's text as the test sees it.
     void updateCalculateState(const QString &own);
+    // The first of the two prices and the total outside its range; none while all fit.
+    std::optional<RangeRefusal> priceOutOfRange() const;
     // The two price boxes as they stand.
     engine::BidPrices prices() const;
     // The eight boxes, in the order of the job's bid fields.

@@ -73,6 +73,9 @@ protected:
     bool takeValuesIntoJob() override;
     // The room as the job has it, in place of what was typed.
     void dropTyping() override;
+    // A value typed that Calculate refuses (no number, or out of its range), as it says it: every
+    // way out asks without Yes.
+    QString whySaveCannotWork() const override;
 
 private:
     // The current room of the document in the boxes, the note, the CFM per ton and the returns.

@@ -175,6 +175,14 @@ bool DuctWorksheet::takeValuesIntoJob()
     return !roomTypedNotCalculated() || calculate();
 }
 
+QString DuctWorksheet::whySaveCannotWork() const
+{
+    Notices refused;
+    if (roomTypedNotCalculated())
+        engine::refuseUnreadableBox(document(), typedRoom(), refused);
+    return refused.isEmpty() ? QString() : refused.first().text;
+}
+
 void DuctWorksheet::dropTyping()
 {
     showRoom(true);

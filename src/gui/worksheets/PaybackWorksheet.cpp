@@ -244,6 +244,15 @@ bool PaybackWorksheet::refuseValueOutOfRange()
     return refused.has_value();
 }
 
+QString PaybackWorksheet::whySaveCannotWork() const
+{
+    if (const std::optional<QString> refused = engine::paybackRangeRefusal(entries()))
+        return *refused;
+    if (holdsTypingNotInJob() && engine::paybackInputsComplete(entries()))
+        return engine::calculatePayback(entries()).failure;
+    return {};
+}
+
 void PaybackWorksheet::calculateExplained()
 {
     // The grey Calculate covers the image both while data is missing and once the results are

@@ -38,6 +38,9 @@ protected:
     // said why): the job never keeps results beside inputs they were not worked out from.
     bool takeValuesIntoJob() override;
     bool refuseValueOutOfRange() override;
+    // What taking the boxes into the job would refuse, as it would say it: a value out of its
+    // range, or complete inputs the analysis cannot work out. Every way out then asks without Yes.
+    QString whySaveCannotWork() const override;
     // A box typed in whose text the job's payback does not have: typing is taken into the job by
     // Calculate, Save Job and Print.
     bool holdsTypingNotInJob() const override;

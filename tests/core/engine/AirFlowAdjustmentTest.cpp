@@ -11,9 +11,13 @@
 #include "model/KeptTotals.h"
 #include "engine/WorkedRoom.h"
 #include "shared/NumberText.h"
+#include "platform/sqlite/Database.h"
 #include "support/TempDataFolder.h"
 
+#include <QDir>
 #include <QFile>
+
+#include <functional>
 
 using namespace hk;
 using namespace hk::engine;
@@ -276,21 +280,51 @@ TEST_F(AirFlowAdjustment, ASecondAdjustmentStartsFromTheJobsDesignCfmPerTon)
 }
 
 // A job keeping no design CFM per ton of its own, whose design data cannot be read, is not
-// adjusted from a room's: the failure is named, and nothing is calculated.
+// adjusted from a room's: the notice names the value and the file, says the system size was not
+// adjusted (no duct sizing was asked for) and what to do, its lines parted by one separator.
 TEST_F(AirFlowAdjustment, NoDesignCfmPerTonWithoutTheDesignData)
 {
-    job("400", RoomLoads::Calculated, "");
-    QFile::remove(designData());
-    Notices told;
-    EXPECT_EQ(designCfmPerTon(document, design(), told), std::nullopt);
-    ASSERT_EQ(told.size(), 1);
-    EXPECT_TRUE(told.first().text.startsWith("The default CFM per ton could not be read from the table DEFCONDITIONS"))
-        << told.first().text.toStdString();
-    // A job keeping its own needs no design data.
-    job("400");
-    told.clear();
-    EXPECT_EQ(designCfmPerTon(document, design(), told), QStringLiteral("400"));
-    EXPECT_TRUE(told.isEmpty());
+    const QString notAdjusted = QStringLiteral("The system size cannot be adjusted without it.");
+    struct Case {
+        const char *label;
+        std::function<void()> spoil;
+        QString ending; // after the error number
+    } cases[] = {
+        {"no file", [this] { QFile::remove(designData()); }, QString()},
+        {"no CFM per ton", [this] {
+             Database::open(designData()).execute(QStringLiteral("UPDATE DEFCONDITIONS SET N = '99999' WHERE ID = 11"));
+         },
+         QStringLiteral(" 6\r") + notAdjusted
+             + QStringLiteral("\rPlease correct the Air Handler Design CFM per Ton in Setup, Temperatures and "
+                              "Conditions, then click Adjust System Size again.")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        TempDataFolder fresh;
+        programFolder = fresh.path();
+        const QString lead = QStringLiteral("The default Air Handler Design CFM per Ton of the job's construction "
+                                            "quality could not be read from the table DEFCONDITIONS of ")
+                             + QDir::toNativeSeparators(designData()) + QLatin1Char(':');
+        job("400", RoomLoads::Calculated, "");
+        c.spoil();
+        Notices told;
+        EXPECT_EQ(designCfmPerTon(document, design(), told), std::nullopt);
+        ASSERT_EQ(told.size(), 1);
+        const QString text = told.first().text;
+        EXPECT_EQ(told.first().title, QStringLiteral("Adjust System Size"));
+        EXPECT_TRUE(text.startsWith(lead)) << text.toStdString();
+        if (c.ending.isEmpty())
+            EXPECT_TRUE(text.endsWith(QLatin1Char('\r') + notAdjusted)) << text.toStdString();
+        else
+            EXPECT_EQ(text, lead + c.ending);
+        EXPECT_FALSE(text.contains(QLatin1Char('\n'))) << "one line separator";
+        EXPECT_FALSE(text.contains(QStringLiteral("duct size"), Qt::CaseInsensitive)) << text.toStdString();
+        // A job keeping its own needs no design data.
+        job("400");
+        told.clear();
+        EXPECT_EQ(designCfmPerTon(document, design(), told), QStringLiteral("400"));
+        EXPECT_TRUE(told.isEmpty());
+    }
 }
 
 // A room of the load worksheet gains more in its ducts with more air: Apply calculates its loads

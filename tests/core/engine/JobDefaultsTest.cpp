@@ -341,7 +341,7 @@ TEST_F(DefaultsFromDatabase, SizingReadsTheCFMPerTonOfTheChosenOptionWhenTheBoxI
     const QString before = room(1).ROOMCFM;
     EXPECT_FALSE(dialogs->telling(SizeDucts, document, design()));
     EXPECT_EQ(room(1).ROOMCFM, before);
-    EXPECT_TRUE(dialogs->lastText().startsWith("The default CFM per ton could not be read from the table DEFCONDITIONS"));
+    EXPECT_TRUE(dialogs->lastText().startsWith("The default Air Handler Design CFM per Ton of the job's construction quality could not be read from the table DEFCONDITIONS"));
 
     // With no option chosen the design-data database is still opened.
     QFile::remove(folder.designDatabase());
@@ -351,7 +351,7 @@ TEST_F(DefaultsFromDatabase, SizingReadsTheCFMPerTonOfTheChosenOptionWhenTheBoxI
     EXPECT_FALSE(dialogs->telling(SizeDucts, document, design()));
     EXPECT_EQ(room(1).ROOMCFM, before);
     ASSERT_EQ(dialogs->shown().size(), 1);
-    EXPECT_TRUE(dialogs->lastText().startsWith("The default CFM per ton could not be read from the table DEFCONDITIONS"));
+    EXPECT_TRUE(dialogs->lastText().startsWith("The default Air Handler Design CFM per Ton of the job's construction quality could not be read from the table DEFCONDITIONS"));
 }
 
 // A room keeps the CFM per ton it is sized with, an adjusted one included: sizing takes it whether
@@ -409,7 +409,7 @@ TEST_F(DefaultsFromDatabase, ADesignHandedToSeveralRoomsReadsTheDatabaseOnce)
         Notices told;
         EXPECT_EQ(fresh.defaultCfmPerTon(told), std::nullopt);
         ASSERT_EQ(told.size(), 1);
-        EXPECT_TRUE(told[0].text.startsWith("The default CFM per ton could not be read from the table DEFCONDITIONS"));
+        EXPECT_TRUE(told[0].text.startsWith("The default Air Handler Design CFM per Ton of the job's construction quality could not be read from the table DEFCONDITIONS"));
     }
 }
 

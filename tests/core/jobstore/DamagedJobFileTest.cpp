@@ -9,6 +9,8 @@
 #include "platform/files/AppError.h"
 #include "platform/replacement/DamagedDatabase.h"
 #include "platform/replacement/DatabaseMaintenance.h"
+#include "platform/replacement/DamageNote.h"
+#include "support/ChildProcess.h"
 #include "support/DatabaseFileTools.h"
 
 #include <QDir>
@@ -16,11 +18,48 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <functional>
+#include <sys/stat.h>
 
 using namespace hk;
 using namespace hk::jobstore;
 
 namespace {
+
+constexpr int ChildTimeoutMs = 60000;
+constexpr int Met = 0, Written = 0, Refused = 3, Other = 2;
+
+// Child: a run that opens job 25 of the job file named, as the customer window does. Exits Met when
+// it meets the damage.
+int openJob25(const QStringList &arguments)
+{
+    try {
+        readJob(arguments.value(0), 25, {});
+        return Other;
+    } catch (const AppError &error) {
+        return error.number() == err::NotADatabase ? Met : Other;
+    }
+}
+const test::ChildRoutineName OpenJob25("open-job-25", &openJob25);
+
+// Child: a run that gives the job file named the next job number 40, as Program Maintenance's
+// closing does. Exits Written, or Refused when the file is refused as damaged.
+int numberJob40(const QStringList &arguments)
+{
+    try {
+        setNextJobNumber(arguments.value(0), QStringLiteral("26"), QStringLiteral("40"));
+        return Written;
+    } catch (const AppError &error) {
+        return error.number() == err::NotADatabase ? Refused : Other;
+    }
+}
+const test::ChildRoutineName NumberJob40("number-job-40", &numberJob40);
+
+int runChild(const QString &routine, const QString &jobDatabase)
+{
+    const std::unique_ptr<QProcess> child = test::startChild(routine, {jobDatabase});
+    EXPECT_TRUE(child->waitForFinished(ChildTimeoutMs));
+    return child->exitCode();
+}
 
 class DamagedJobFile : public test::OpenJobTest {
 protected:
@@ -107,6 +146,64 @@ TEST_F(DamagedJobFile, OnceADamagedPageIsReadNoSaveDeletionOrNumberWritesIntoThe
     EXPECT_FALSE(knownDamaged(jobDatabase));
     dialogs->clear();
     EXPECT_TRUE(save().saved);
+}
+
+// The damage one run met is known to the next, which has read nothing of it: its save, deletion and
+// next number are refused as that run's were, the file left byte for byte, until the repair; then
+// the run after it writes again.
+TEST_F(DamagedJobFile, DamageMetInOneRunRefusesTheNextRunsWritesUntilTheRepair)
+{
+    ASSERT_EQ(runChild("open-job-25", jobDatabase), Met);
+    const QByteArray damaged = data.fileBytes();
+
+    startNewJob();
+    dialogs->clear();
+    EXPECT_FALSE(save().saved);
+    ASSERT_FALSE(dialogs->shown().isEmpty());
+    EXPECT_EQ(dialogs->shown().first().text, "Error saving data:  3343\r" + damageWords());
+    EXPECT_TRUE(document.isUnsaved());
+    refusedNamingTheDamage([&] { deleteJob(jobDatabase, 25); });
+    refusedNamingTheDamage([&] { setNextJobNumber(jobDatabase, "26", "40"); });
+    EXPECT_EQ(runChild("number-job-40", jobDatabase), Refused) << "a third run wrote into it";
+    EXPECT_TRUE(data.fileBytes() == damaged);
+
+    ASSERT_TRUE(repairJobDatabase(jobDatabase, {}).replaced);
+    EXPECT_EQ(runChild("number-job-40", jobDatabase), Written) << "the repaired file is still refused";
+    EXPECT_EQ(data.counter(), 40);
+}
+
+// A sound copy put in place of the damaged file between two runs is not held against it.
+TEST_F(DamagedJobFile, ASoundCopyPutInPlaceBetweenRunsIsWritten)
+{
+    ASSERT_EQ(runChild("open-job-25", jobDatabase), Met);
+    const QString sound = QFileInfo(jobDatabase).absolutePath() + "/sound.db";
+    {
+        const test::TempDataFolder fresh;
+        ASSERT_TRUE(QFile::copy(fresh.jobsDatabase(), sound));
+    }
+    ASSERT_TRUE(QFile::remove(jobDatabase));
+    ASSERT_TRUE(QFile::rename(sound, jobDatabase));
+    EXPECT_EQ(runChild("number-job-40", jobDatabase), Written);
+}
+
+// What a run leaves of the damage it met is written as the program's own note beside the file:
+// never through a link planted under its name, and no more readable than the file.
+TEST_F(DamagedJobFile, TheDamageIsNotedBesideTheFileAsPrivateAsItNeverThroughALink)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(jobDatabase).constData(), 0600), 0);
+    const QString other = QFileInfo(jobDatabase).absolutePath() + "/other.txt";
+    test::writeFileBytes(other, "the user's own file\n");
+    const QString note = damageNotePath(jobDatabase);
+    ASSERT_TRUE(QFile::link(other, note));
+    const mode_t umask = ::umask(022);
+    readTheDamage();
+    ::umask(umask);
+    EXPECT_EQ(test::fileBytes(other), "the user's own file\n");
+    struct stat info {};
+    ASSERT_EQ(::lstat(QFile::encodeName(note).constData(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode)) << "the link was written through, or left as the note";
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(runChild("number-job-40", jobDatabase), Refused);
 }
 
 // A deletion that meets the damage itself, before anything knew of it, names it as a compaction does.

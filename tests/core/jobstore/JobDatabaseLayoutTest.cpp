@@ -17,6 +17,8 @@
 #include "platform/replacement/DatabaseMaintenance.h"
 #include "platform/replacement/DatedCopy.h"
 #include "platform/sqlite/SqlNames.h"
+#include "platform/replacement/KilledAttemptSettling.h"
+#include "support/KilledAttemptNotes.h"
 #include "shared/AppState.h"
 #include "shared/NumberText.h"
 #include "shared/ShortDateReader.h"
@@ -827,32 +829,42 @@ TEST_F(JobDatabaseLayout, AJobWithoutRoomsIsGivenItsThirtyRoomsByTheRepair)
 TEST_F(JobDatabaseLayout, AConversionKilledIsNamedByTheNextStartOnceItChangedTheFileAndLeavesNoCopyBefore)
 {
     makeEarlierLayout(file());
+    const QByteArray before = test::fileBytes(file());
     const auto copyNow = [&] { return makeDatedCopy(Database::open(file(), OpenMode::ReadOnly), file()); };
+    const auto nextStart = [&](const QString &copy, bool made) {
+        test::plantKilledAttemptNote(file(), "conversion", copy, made, ChangeNoteText::Stage::Writing, before);
+        QStringList told;
+        settleKilledAttempts({file()}, [&](const QString &, const QString &text) { told << text; });
+        EXPECT_TRUE(test::notesBeside(file()).isEmpty());
+        return told;
+    };
     const QString made = copyNow();
-    EXPECT_TRUE(settleKilledAttempt({"conversion", file(), made, true}).isEmpty());
+    EXPECT_TRUE(nextStart(made, true).isEmpty());
     EXPECT_FALSE(QFile::exists(made)) << "the copy of a file the attempt never changed";
 
     const QString found = copyNow();
-    EXPECT_TRUE(settleKilledAttempt({"conversion", file(), found, false}).isEmpty());
+    EXPECT_TRUE(nextStart(found, false).isEmpty());
     EXPECT_TRUE(QFile::exists(found)) << "a copy the attempt found there is not its own";
 
     // A link planted under the name the note gives goes nowhere, nor does what it leads to.
     const QString planted = QFileInfo(file()).dir().filePath(QStringLiteral("LPROJECTS-backup-2026-03-14.MDB"));
     ASSERT_TRUE(QFile::link(found, planted));
-    EXPECT_TRUE(settleKilledAttempt({"conversion", file(), planted, true}).isEmpty());
+    EXPECT_TRUE(nextStart(planted, true).isEmpty());
     EXPECT_TRUE(QFileInfo(planted).isSymLink());
     EXPECT_TRUE(QFile::exists(found));
     QFile::remove(planted);
 
     convertToCurrentLayout(file());
-    const KilledAttempt attempt{"conversion", file(), found, true};
-    EXPECT_EQ(settleKilledAttempt(attempt),
-              QStringLiteral("The job database %1 was brought to this version's layout by a run of the program that "
-                             "was stopped before it could say so.\rThe file as it was is kept as %2.")
-                  .arg(QDir::toNativeSeparators(file()), QDir::toNativeSeparators(found)));
+    EXPECT_EQ(nextStart(found, true),
+              QStringList{QStringLiteral("The job database %1 was brought to this version's layout by a run of the program that "
+                                         "was stopped before it could say so.\rThe file as it was is kept as %2.")
+                              .arg(QDir::toNativeSeparators(file()), QDir::toNativeSeparators(found))});
     EXPECT_TRUE(QFile::exists(found));
+    const QString copy = found + QStringLiteral(".kept");
+    ASSERT_TRUE(QFile::copy(found, copy));
     QFile::remove(found);
-    EXPECT_TRUE(settleKilledAttempt(attempt).isEmpty());
+    EXPECT_TRUE(nextStart(found, true).isEmpty()) << "a copy gone is not named";
+    QFile::remove(copy);
 }
 
 TEST(ShortDateReader, ReadsWhatTheLocaleReads)

@@ -4,6 +4,7 @@
 #include "settings/FactoryDefaults.h"
 #include "jobstore/JobDatabaseLayout.h"
 #include "platform/replacement/AttemptLeftovers.h"
+#include "platform/replacement/KilledAttemptSettling.h"
 #include "jobstore/JobMaintenance.h"
 #include "jobstore/RoomTableSchema.h"
 #include "platform/files/AppError.h"
@@ -370,12 +371,13 @@ protected:
                 if (converted) {
                     leftAtMostOne();
                     int copiesNamed = 0;
-                    for (const KilledAttempt &attempt : removeDeadLeftovers()) {
-                        const QString told = settleKilledAttempt(attempt);
-                        EXPECT_TRUE(told.contains(QDir::toNativeSeparators(attempt.copy))) << told.toStdString();
-                        EXPECT_TRUE(QFile::exists(attempt.copy));
-                        copiesNamed += told.isEmpty() ? 0 : 1;
-                    }
+                    removeDeadLeftovers();
+                    settleKilledAttempts({folder.jobsDatabase()}, [&](const QString &, const QString &told) {
+                        const QStringList copies = QDir(folder.path()).entryList({QStringLiteral("LPROJECTS-backup-*")});
+                        ASSERT_EQ(copies.size(), 1);
+                        EXPECT_TRUE(told.contains(QDir::toNativeSeparators(folder.file(copies.first())))) << told.toStdString();
+                        ++copiesNamed;
+                    });
                     EXPECT_LE(copiesNamed, 1);
                     EXPECT_TRUE(privateFolders().isEmpty()) << privateFolders().join(' ').toStdString();
                     test::writeFileBytes(folder.jobsDatabase(), jobsFile);

@@ -139,9 +139,8 @@ TEST_F(AttemptLeftovers, AWholeCopyOfTheUnchangedFileServesAgain)
 }
 
 // The start removes what dead attempts of this machine left, of every kind, whether or not it then
-// converts or repairs anything, and hands over what one noted of a change it made before it was
-// killed: the file and the dated copy it kept.
-TEST_F(AttemptLeftovers, TheStartRemovesEveryDeadAttemptsFolderAndHandsOverWhatItNoted)
+// converts or repairs anything, the note earlier versions kept there included.
+TEST_F(AttemptLeftovers, TheStartRemovesEveryDeadAttemptsFolder)
 {
     const QString deadConversion = PrivateFolder::namePrefix("conversion") + thisMachine() + "-" + DeadProcess + "-Ab12Cd";
     const QString deadRepair = PrivateFolder::namePrefix("repair") + thisMachine() + "-" + DeadProcess + "-Mn78Op";
@@ -155,25 +154,12 @@ TEST_F(AttemptLeftovers, TheStartRemovesEveryDeadAttemptsFolderAndHandsOverWhatI
                          (folder.jobsDatabase() + "\n" + copy + "\nmade\n").toUtf8());
     test::writeFileBytes(QDir(temporary).filePath(running + "/CHANGE.TXT"), (folder.jobsDatabase() + "\nx\n").toUtf8());
 
-    const QList<KilledAttempt> killed = removeDeadLeftovers();
-    ASSERT_EQ(killed.size(), 1);
-    EXPECT_EQ(killed[0].kind, "conversion");
-    EXPECT_EQ(killed[0].database, folder.jobsDatabase());
-    EXPECT_EQ(killed[0].copy, copy);
-    EXPECT_TRUE(killed[0].copyMade);
+    removeDeadLeftovers();
     QStringList left = QDir(temporary).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     left.sort();
     QStringList kept{running, elsewhere};
     kept.sort();
     EXPECT_EQ(left, kept);
-
-    // An attempt's own note, while it runs, is nobody's to hand over.
-    {
-        const PrivateFolder own("conversion", "the test");
-        own.noteChange(folder.jobsDatabase(), copy, true);
-        EXPECT_TRUE(removeDeadLeftovers().isEmpty());
-        EXPECT_TRUE(QFile::exists(own.filePath("CHANGE.TXT")));
-    }
 }
 
 // What lies under a dead attempt's name and is not what an attempt leaves stays as it is, as
@@ -212,7 +198,7 @@ TEST_F(AttemptLeftovers, OnlyWhatAnAttemptLeftIsRemovedAndNoLinkIsFollowed)
     if (plantOthers(dead("conversion", "Op12Qr"), true))
         planted.append({"another user's folder", dead("conversion", "Op12Qr")});
 
-    EXPECT_TRUE(removeDeadLeftovers().isEmpty());
+    removeDeadLeftovers();
     EXPECT_FALSE(QFileInfo::exists(leftover));
     for (const Planted &left : planted)
         EXPECT_TRUE(QFileInfo(left.path).exists() || QFileInfo(left.path).isSymLink()) << left.what;
@@ -224,7 +210,6 @@ TEST_F(AttemptLeftovers, OnlyWhatAnAttemptLeftIsRemovedAndNoLinkIsFollowed)
     {
         const PrivateFolder own("repair", "the test");
         test::writeFileBytes(own.filePath("recovered.db"), QByteArray(1000, 'x'));
-        own.noteChange(folder.jobsDatabase(), folder.file("LPROJECTS-backup-2026-03-14.MDB"), true);
     }
     EXPECT_EQ(QDir(temporary).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System).size(), planted.size());
     EXPECT_EQ(test::fileBytes(documents + "/letter.txt"), "keep");
@@ -235,7 +220,7 @@ TEST_F(AttemptLeftovers, OnlyWhatAnAttemptLeftIsRemovedAndNoLinkIsFollowed)
     const test::TemporaryFolderNamed throughLink(linkedTemporary);
     QDir().mkpath(leftover);
     test::writeFileBytes(leftover + "/recovered.db", QByteArray(1000, 'x'));
-    EXPECT_TRUE(removeDeadLeftovers().isEmpty());
+    removeDeadLeftovers();
     EXPECT_FALSE(QFileInfo::exists(leftover));
 }
 

@@ -17,6 +17,7 @@
 #include "platform/replacement/DatedCopy.h"
 #include "platform/replacement/FactoryRebuild.h"
 #include "platform/files/FilePaths.h"
+#include "platform/replacement/DamageNote.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,11 +81,13 @@ protected:
     }
     QStringList databaseFilesOnly() const { return {"LINIFILE.MDB", "LOADDATA.MDB", "LPROJECTS.MDB"}; }
     // The files of the folder but a rollback journal that a failed write left and that holds
-    // nothing to roll back (SQLite ignores it, and the next write removes it).
+    // nothing to roll back (SQLite ignores it, and the next write removes it), and the note of the
+    // job database's damage that a read met (it stays until a repair has mended the file).
     static QStringList databaseFilesIn(const QString &path)
     {
+        const QString damageNote = QFileInfo(damageNotePath(dbfile::jobs())).fileName();
         QStringList files = test::filesIn(path);
-        files.removeIf([](const QString &name) { return name.endsWith("-journal"); });
+        files.removeIf([&](const QString &name) { return name.endsWith("-journal") || name == damageNote; });
         return files;
     }
 };

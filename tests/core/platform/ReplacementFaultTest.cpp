@@ -1,6 +1,6 @@
 // Every operation that replaces a database file's contents, failed and killed at each write, sync
-// and truncate of the data folder in turn, and killed just after each deletion
-// (support/ReplacementFaults.h): the file holds its old bytes or the whole new contents with the
+// and truncate of the data folder in turn, killed just after each deletion, and its power cut at
+// each sync and write (support/ReplacementFaults.h): the file holds its old bytes or the whole new contents with the
 // user's rows, one dated copy at most and it holds the old bytes, every message and outcome true,
 // the temporary folder as found. The rebuild from the factory copy (of a file SQLite reads
 // and of one it cannot read), the repair, the conversion of the earliest job layout and of the
@@ -307,6 +307,14 @@ TEST_P(ReplacementFaults, AKillAtAnyWriteSyncOrTruncateLeavesTheFileOldOrWholeAn
     for (const test::FileOperation kind :
          {test::FileOperation::Write, test::FileOperation::Sync, test::FileOperation::Truncate, test::FileOperation::Delete})
         test::killAtEachOperation(replacement, kind);
+}
+
+// The power cut at each sync and after the end, every write not yet synced lost; and at each write,
+// the file's own writes on the disk: a change never synced, or a write into the file before its
+// journal was on the disk, is found.
+TEST_P(ReplacementFaults, APowerCutAtAnySyncOrWriteLeavesTheFileOldOrWholeAndTheNextAttemptEndsIt)
+{
+    test::cutPowerAtEachStep(replacement);
 }
 
 // Another program tries to begin a write at every file operation of the replacement (the data

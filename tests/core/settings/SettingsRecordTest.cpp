@@ -9,8 +9,6 @@ using namespace hk::settings;
 
 namespace {
 
-const QString ProgramFolder = QStringLiteral("/opt/hk/");
-
 // A row of fields: absent names are Null, names in `failing` cannot be read.
 struct FakeRow {
     QHash<QString, QString> values;
@@ -43,9 +41,10 @@ TEST(SettingsRecord, ReadsEveryFieldByItsRule)
         {"CoAddress", std::nullopt, QString()},
         {"CoCity", QStringLiteral(" Springfield"), QStringLiteral("Springfield")},
         {"CoLicenseNumber", QStringLiteral("Lic 42 "), QStringLiteral("Lic 42")},
-        {"NetworkPath", std::nullopt, ProgramFolder},
-        {"NetworkPath", QString(), ProgramFolder},
-        {"NetworkPath", QStringLiteral("   "), QString()}, // blanks pass the empty test, then trim away
+        // Empty stays empty, never the folder the program stands in now.
+        {"NetworkPath", std::nullopt, QString()},
+        {"NetworkPath", QString(), QString()},
+        {"NetworkPath", QStringLiteral("   "), QString()},
         {"NetworkPath", QStringLiteral(" /srv/jobs/ "), QStringLiteral("/srv/jobs/")},
         {"BackgroundPix", std::nullopt, QStringLiteral("None")},
         {"BackgroundPix", QString(), QString()},
@@ -59,7 +58,7 @@ TEST(SettingsRecord, ReadsEveryFieldByItsRule)
             row.values.insert(QString::fromLatin1(c.field), *c.stored);
         CompanySettings settings;
         int reported = 0;
-        readSettingsRecord(row.reader(), ProgramFolder, settings, [&](const AppError &) { ++reported; });
+        readSettingsRecord(row.reader(), settings, [&](const AppError &) { ++reported; });
         EXPECT_EQ(settingsMember(settings, QString::fromLatin1(c.field)), c.expected)
             << c.field << " stored as " << (c.stored ? qPrintable(*c.stored) : "Null");
         EXPECT_EQ(reported, 0);
@@ -77,10 +76,10 @@ TEST(SettingsRecord, AFieldThatCannotBeReadIsReportedAndReadAsNull)
     CompanySettings settings;
     settings.CoPhone = QStringLiteral("old");
     QList<int> reported;
-    readSettingsRecord(row.reader(), ProgramFolder, settings, [&](const AppError &e) { reported << e.number(); });
+    readSettingsRecord(row.reader(), settings, [&](const AppError &e) { reported << e.number(); });
     EXPECT_EQ(reported, (QList<int>{err::FieldNotFound, err::FieldNotFound, err::TypeMismatch}));
     EXPECT_EQ(settings.CoPhone, QString());
-    EXPECT_EQ(settings.NetworkPath, ProgramFolder);
+    EXPECT_EQ(settings.NetworkPath, QString());
     EXPECT_EQ(settings.StartupPix, QStringLiteral("None"));
     EXPECT_EQ(settings.CoFax, QStringLiteral("x"));
 }
@@ -124,7 +123,7 @@ TEST(SetupTakeOver, NormalisesWhatTheUserTyped)
     typed.BackgroundPix = QStringLiteral("  None ");
     typed.StartupPix = QString();
     typed.NetworkPath = QStringLiteral(" /srv/jobs ");
-    const CompanySettings taken = takeOverSetupBoxes(typed, ProgramFolder);
+    const CompanySettings taken = takeOverSetupBoxes(typed);
     EXPECT_EQ(taken.CoName, QStringLiteral("Acme"));
     EXPECT_EQ(taken.CoAddress, QStringLiteral("1 Main St"));
     EXPECT_EQ(taken.CoState, QStringLiteral("tx"));
@@ -142,14 +141,38 @@ TEST(SetupTakeOver, DataFolderIsClosedByASeparator)
         {QStringLiteral("/srv/jobs"), QStringLiteral("/srv/jobs/")},
         {QStringLiteral("/srv/jobs/"), QStringLiteral("/srv/jobs/")},
         {QStringLiteral(" /srv/jobs "), QStringLiteral("/srv/jobs/")},
-        {QString(), ProgramFolder},
-        {QStringLiteral("   "), ProgramFolder},
-        {QStringLiteral("/"), ProgramFolder},
-        {QStringLiteral("\\"), ProgramFolder},
+        // No folder named: empty, the program folder wherever it stands.
+        {QString(), QString()},
+        {QStringLiteral("   "), QString()},
+        {QStringLiteral("/"), QString()},
+        {QStringLiteral("\\"), QString()},
     };
     for (const auto &[typedPath, stored] : cases) {
         CompanySettings typed;
         typed.NetworkPath = typedPath;
-        EXPECT_EQ(takeOverSetupBoxes(typed, ProgramFolder).NetworkPath, stored) << qPrintable(typedPath);
+        EXPECT_EQ(takeOverSetupBoxes(typed).NetworkPath, stored) << qPrintable(typedPath);
     }
+}
+
+// What Basic Setup stores is what the run keeps only as the start reads it back: a company field
+// left empty is stored as a blank and read as empty text, which prints no label.
+TEST(SetupTakeOver, TheRunKeepsTheSettingsAsTheNextStartReadsThem)
+{
+    CompanySettings typed;
+    typed.CoName = QStringLiteral(" Acme ");
+    typed.CoPhone = QStringLiteral("555-0100 ");
+    typed.NetworkPath = QStringLiteral(" /srv/jobs");
+    const CompanySettings stored = takeOverSetupBoxes(typed);
+    ASSERT_EQ(stored.CoFax, QStringLiteral(" "));
+    FakeRow row;
+    for (const QString &field : settingsFieldNames())
+        row.values.insert(field, settingsMember(stored, field));
+    CompanySettings nextStart;
+    readSettingsRecord(row.reader(), nextStart, [](const AppError &) { ADD_FAILURE(); });
+    const CompanySettings kept = settingsAsRead(stored);
+    EXPECT_EQ(kept, nextStart);
+    EXPECT_EQ(kept.CoFax, QString());
+    EXPECT_EQ(kept.CoEmail, QString());
+    EXPECT_EQ(kept.CoName, QStringLiteral("Acme"));
+    EXPECT_EQ(kept.NetworkPath, QStringLiteral("/srv/jobs/"));
 }

@@ -2,6 +2,7 @@
 
 #include "platform/files/AppError.h"
 #include "support/ChildProcess.h"
+#include "support/PowerCut.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -26,6 +27,8 @@ std::atomic<int> g_failAt{0};
 std::atomic<int> g_killAt{0};
 std::atomic<bool> g_lasting{false};
 std::atomic<bool> g_failed{false};
+std::atomic<bool> g_powerCut{false}; // the kill is a power cut: the writes not yet synced are lost
+QString g_writtenThrough;             // but this file's
 std::atomic<int> g_kind{-1}; // the kind of operation counted; -1: every kind
 QString g_countedFolder;     // empty: every file
 bool g_datedCopiesCounted = true;
@@ -50,6 +53,18 @@ void tell(FileOperation operation, const char *name)
         g_watcher(operation, name ? QString::fromUtf8(name) : QString());
 }
 
+bool inCountedFolder(const char *name)
+{
+    return name && (g_countedFolder.isEmpty() || QFileInfo(QString::fromUtf8(name)).absolutePath() == g_countedFolder);
+}
+
+// What a power cut would lose of the file is followed from its first operation on.
+void follow(void (*step)(const QString &), const char *name)
+{
+    if (g_powerCut && inCountedFolder(name))
+        step(QString::fromUtf8(name));
+}
+
 bool failNow(FileOperation operation, const char *name)
 {
     if (g_kind.load() >= 0 && g_kind.load() != static_cast<int>(operation))
@@ -66,6 +81,8 @@ bool failNow(FileOperation operation, const char *name)
         // is whole and nothing has said so yet.
         if (operation == FileOperation::Delete && name)
             ::unlink(name);
+        if (g_powerCut)
+            powercut::cut(g_writtenThrough);
         std::_Exit(KilledExitCode); // as a kill: nothing of the operation after this goes on
     }
     const int at = g_failAt.load();
@@ -85,17 +102,24 @@ int fileRead(sqlite3_file *file, void *buffer, int amount, sqlite3_int64 offset)
 int fileWrite(sqlite3_file *file, const void *buffer, int amount, sqlite3_int64 offset)
 {
     tell(FileOperation::Write, faulty(file)->name);
+    follow(&powercut::written, faulty(file)->name);
     return failNow(FileOperation::Write, faulty(file)->name) ? SQLITE_IOERR_WRITE : real(file)->pMethods->xWrite(real(file), buffer, amount, offset);
 }
 int fileTruncate(sqlite3_file *file, sqlite3_int64 size)
 {
     tell(FileOperation::Truncate, faulty(file)->name);
+    follow(&powercut::written, faulty(file)->name);
     return failNow(FileOperation::Truncate, faulty(file)->name) ? SQLITE_IOERR_TRUNCATE : real(file)->pMethods->xTruncate(real(file), size);
 }
 int fileSync(sqlite3_file *file, int flags)
 {
     tell(FileOperation::Sync, faulty(file)->name);
-    return failNow(FileOperation::Sync, faulty(file)->name) ? SQLITE_IOERR_FSYNC : real(file)->pMethods->xSync(real(file), flags);
+    if (failNow(FileOperation::Sync, faulty(file)->name))
+        return SQLITE_IOERR_FSYNC;
+    const int rc = real(file)->pMethods->xSync(real(file), flags);
+    if (rc == SQLITE_OK)
+        follow(&powercut::synced, faulty(file)->name);
+    return rc;
 }
 int fileSize(sqlite3_file *file, sqlite3_int64 *size) { return real(file)->pMethods->xFileSize(real(file), size); }
 int fileLock(sqlite3_file *file, int lock) { return real(file)->pMethods->xLock(real(file), lock); }
@@ -129,6 +153,7 @@ int vfsOpen(sqlite3_vfs *, sqlite3_filename name, sqlite3_file *file, int flags,
     tell(FileOperation::Open, name);
     if (failNow(FileOperation::Open, name))
         return SQLITE_CANTOPEN;
+    follow(&powercut::opened, name);
     if ((flags & SQLITE_OPEN_MAIN_DB) && (flags & SQLITE_OPEN_READWRITE) && (isProtected(name) || opensReadOnly(name)))
         flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
     const int rc = g_real->xOpen(g_real, name, wrapper->real(), flags, outFlags);
@@ -140,7 +165,11 @@ int vfsOpen(sqlite3_vfs *, sqlite3_filename name, sqlite3_file *file, int flags,
 int vfsDelete(sqlite3_vfs *, const char *name, int syncDir)
 {
     tell(FileOperation::Delete, name);
-    return failNow(FileOperation::Delete, name) ? SQLITE_IOERR_DELETE : g_real->xDelete(g_real, name, syncDir);
+    if (failNow(FileOperation::Delete, name))
+        return SQLITE_IOERR_DELETE;
+    const int rc = g_real->xDelete(g_real, name, syncDir);
+    follow(&powercut::deleted, name);
+    return rc;
 }
 int vfsAccess(sqlite3_vfs *, const char *name, int flags, int *out) { return g_real->xAccess(g_real, name, flags, out); }
 int vfsFullPathname(sqlite3_vfs *, const char *name, int size, char *out)
@@ -208,6 +237,7 @@ FaultyFileSystem::FaultyFileSystem()
     g_countedFolder.clear();
     g_datedCopiesCounted = true;
     g_failed = false;
+    g_powerCut = false;
     g_protected.clear();
     g_readOnlyFilter = nullptr;
     g_readOnlyAt = 0;
@@ -259,6 +289,20 @@ void FaultyFileSystem::killAt(FileOperation kind, int operation)
 {
     killAt(operation);
     g_kind = static_cast<int>(kind);
+}
+
+void FaultyFileSystem::cutPowerAt(FileOperation kind, int operation, const QString &writtenThrough)
+{
+    killAt(kind, operation);
+    powercut::start();
+    g_writtenThrough = writtenThrough.isEmpty() ? QString() : QFileInfo(writtenThrough).canonicalFilePath();
+    g_powerCut = true;
+}
+
+void FaultyFileSystem::cutPower()
+{
+    if (g_powerCut)
+        powercut::cut(g_writtenThrough);
 }
 int FaultyFileSystem::count() const { return g_count.load(); }
 bool FaultyFileSystem::hasFailed() const { return g_failed.load(); }
@@ -313,7 +357,8 @@ int killEachStep(const QString &routine, const QStringList &arguments, const Kil
     constexpr int MostSteps = 5000;
     constexpr int ChildTimeoutMs = 120000;
     const QStringList counted{steps.kind ? QString::number(static_cast<int>(*steps.kind)) : QString(), steps.folder,
-                              steps.datedCopies ? QStringLiteral("1") : QString(), steps.temporary};
+                              steps.datedCopies ? QStringLiteral("1") : QString(), steps.temporary,
+                              steps.powerCut ? QStringLiteral("1") : QString(), steps.writtenThrough};
     for (int n = 1; n < MostSteps; ++n) {
         SCOPED_TRACE(testing::Message() << "killed at step " << n);
         reset();
@@ -343,23 +388,33 @@ int runKilledAtStep(const QStringList &arguments, const std::function<void(const
 {
     bool read = false;
     const int step = arguments.value(0).toInt(&read);
-    if (!read || arguments.size() < 5)
+    if (!read || arguments.size() < 7)
         return 3;
     if (!arguments.at(4).isEmpty())
         qputenv("TMPDIR", QFile::encodeName(arguments.at(4)));
     FaultyFileSystem files;
     files.countOnlyIn(arguments.at(2), !arguments.at(3).isEmpty());
-    if (arguments.at(1).isEmpty())
+    const bool powerCut = !arguments.at(5).isEmpty();
+    if (powerCut && !arguments.at(1).isEmpty())
+        files.cutPowerAt(static_cast<FileOperation>(arguments.at(1).toInt()), step, arguments.at(6));
+    else if (arguments.at(1).isEmpty())
         files.killAt(step);
     else
         files.killAt(static_cast<FileOperation>(arguments.at(1).toInt()), step);
+    int exitCode = 0;
     try {
-        operation(arguments.mid(5));
+        operation(arguments.mid(7));
     } catch (const std::exception &error) {
         std::printf("%s\n", error.what());
-        return 2;
+        exitCode = 2;
     }
-    return 0;
+    if (powerCut) {
+        // The power goes once the operation has said what it did: what it did not sync is lost.
+        files.cutPower();
+        std::fflush(stdout);
+        std::_Exit(exitCode);
+    }
+    return exitCode;
 }
 
 } // namespace hk::test

@@ -47,6 +47,12 @@ public:
     // operation is done, or just after a deletion.
     void killAt(int operation);
     void killAt(FileOperation kind, int operation);
+    // The same as a power cut (PowerCut.h): the files of the counted folder are followed from now,
+    // and at the n-th operation of the kind every write to them not yet synced is lost before the
+    // process ends (but for `writtenThrough`'s, when a file is named); that operation is not done.
+    void cutPowerAt(FileOperation kind, int operation, const QString &writtenThrough = {});
+    // After cutPowerAt: the power goes now, as it would once the operation is done.
+    void cutPower();
     // Operations since the last failAt or killAt (of its kind, when it named one).
     int count() const;
     // Whether a failure was handed out since the last failAt.
@@ -84,6 +90,9 @@ struct KilledSteps {
     QString folder;                     // on the files of this folder (countOnlyIn); every file when empty
     bool datedCopies = true;            // the writing of a dated copy counted too
     QString temporary;                  // the temporary folder the child works in, in place of its own
+    bool powerCut = false;              // the power is cut in place of each kill, and once the child is
+                                        // done (FaultyFileSystem::cutPowerAt): it "runs through" only then
+    QString writtenThrough = {};        // with powerCut: the file whose writes reach the disk all the same
 };
 
 // Runs the child routine (support/ChildProcess.h) once killed at each of its counted file
@@ -93,8 +102,8 @@ struct KilledSteps {
 // fatal failure.
 int killEachStep(const QString &routine, const QStringList &arguments, const KilledSteps &steps,
                  const std::function<void()> &reset, const std::function<void(bool finished, int step)> &check);
-// In the child: runs `operation` with the arguments the routine was given, its process ended at the
-// step killEachStep passes before them. Returns the child's exit code: 0 when it ran through, 2
+// In the child: runs `operation` with the arguments the routine was given, its process ended (or its
+// power cut) at the step killEachStep passes before them. Returns the child's exit code: 0 when it ran through, 2
 // when it failed (what failed written to its output).
 int runKilledAtStep(const QStringList &arguments, const std::function<void(const QStringList &)> &operation);
 

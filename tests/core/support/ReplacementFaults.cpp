@@ -2,12 +2,16 @@
 
 #include "support/ChildProcess.h"
 #include "support/DatabaseFileTools.h"
+#include "support/KilledAttemptNotes.h"
 #include "support/TempDataFolder.h"
 
 #include "platform/files/AppError.h"
 #include "platform/replacement/AttemptLeftovers.h"
 #include "platform/replacement/ContentsReplacement.h"
 #include "platform/sqlite/Database.h"
+#include "platform/replacement/KilledAttemptNote.h"
+#include "platform/replacement/KilledAttemptSettling.h"
+#include "platform/files/NoteFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -49,6 +53,15 @@ QStringList datedCopiesBeside(const QString &file)
         if (dated.match(name).hasMatch())
             copies << info.dir().filePath(name);
     return copies;
+}
+
+// What the note a killed attempt left beside the file says, when there is one in full.
+std::optional<ChangeNoteText> noteBeside(const QString &file)
+{
+    for (const QString &name : notesBeside(file))
+        if (const std::optional<QByteArray> bytes = readNote(QFileInfo(file).dir().filePath(name)))
+            return readChangeNote(*bytes);
+    return std::nullopt;
 }
 
 // The file as the next start finds it: opened for writing, which plays a journal back.
@@ -106,8 +119,10 @@ void failEachOperation(const ReplacementCase &replacement, FileOperation kind, b
     const TemporaryFolderNamed named(temporary.path());
     FaultyFileSystem files;
     files.countOnlyIn(QFileInfo(replacement.file).absolutePath());
-    int operations = 0;
-    for (int n = 1; n < MostOperations && operations == 0; ++n) {
+    // How many operations of the kind a run took, once one ran through: a run that took none (never
+    // synced) has run through as surely as one that took many.
+    std::optional<int> operations;
+    for (int n = 1; n < MostOperations && !operations; ++n) {
         SCOPED_TRACE(testing::Message() << "failing at " << kindName(kind) << " " << n << (lasting ? " on" : ""));
         replacement.reset();
         files.failAt(kind, n, lasting);
@@ -127,28 +142,39 @@ void failEachOperation(const ReplacementCase &replacement, FileOperation kind, b
         if (testing::Test::HasFatalFailure())
             return;
     }
+    ASSERT_TRUE(operations) << "the replacement never ran through";
     if (kind != FileOperation::Truncate) {
-        EXPECT_GT(operations, 0) << "the replacement never " << kindName(kind) << "s";
+        EXPECT_GT(*operations, 0) << "the replacement never " << kindName(kind) << "s";
     }
 }
 
-void killAtEachOperation(const ReplacementCase &replacement, FileOperation kind)
+namespace {
+
+// Ends a child at each counted step in turn (`counted`), the next start after each as the kill rows
+// take it.
+void endAtEachStep(const ReplacementCase &replacement, KilledSteps counted, const QTemporaryDir &temporary)
 {
-    QTemporaryDir temporary;
-    const TemporaryFolderNamed named(temporary.path());
-    // The file and its journal: the writing of a dated copy is tried by its own test, and each
-    // child costs a start of the program.
-    const KilledSteps counted{kind, QFileInfo(replacement.file).absolutePath(), false, temporary.path()};
-    SCOPED_TRACE(testing::Message() << "killed at each " << kindName(kind));
     killEachStep(replacement.childRoutine, replacement.childArguments, counted, replacement.reset, [&](bool finished, int) {
         // The next start: what the dead attempt left in the temporary folder goes, a change it
         // made is told with the copy it kept, and one it never made loses the copy it made.
+        const std::optional<ChangeNoteText> noted = noteBeside(replacement.file);
         QString told;
-        for (const KilledAttempt &attempt : removeDeadLeftovers())
-            told += settleKilledAttempt(attempt);
+        removeDeadLeftovers();
+        settleKilledAttempts({replacement.file}, [&](const QString &, const QString &text) { told += text; });
+        EXPECT_EQ(notesBeside(replacement.file), QStringList()) << "a note stays once the start settled it";
         expectOldOrNew(replacement, finished, told.isEmpty() ? std::nullopt : std::optional<QString>(told), temporary.path());
         if (!finished && told.isEmpty()) {
             EXPECT_TRUE(fileBytes(replacement.file) == replacement.old) << "a change the next start does not tell";
+        }
+        // Told only of a write that began and changed the file; one that left it as it was leaves
+        // no copy of its own.
+        if (!told.isEmpty()) {
+            EXPECT_TRUE(noted && noted->stage != ChangeNoteText::Stage::Copied)
+                << "told of a write that never began: " << told.toStdString();
+            EXPECT_FALSE(fileBytes(replacement.file) == replacement.old) << "told of a file as it was";
+        }
+        if (noted && noted->copyMade && told.isEmpty()) {
+            EXPECT_EQ(datedCopiesBeside(replacement.file), QStringList()) << "the copy of an attempt that left the file as it was";
         }
         if (finished || !told.isEmpty())
             return; // ran past its last operation of the kind, or killed once its change was whole
@@ -161,6 +187,37 @@ void killAtEachOperation(const ReplacementCase &replacement, FileOperation kind)
         }
         expectOldOrNew(replacement, true, copyNamed, temporary.path());
     });
+}
+
+} // namespace
+
+void killAtEachOperation(const ReplacementCase &replacement, FileOperation kind)
+{
+    QTemporaryDir temporary;
+    const TemporaryFolderNamed named(temporary.path());
+    // The file and its journal: the writing of a dated copy is tried by its own test, and each
+    // child costs a start of the program.
+    SCOPED_TRACE(testing::Message() << "killed at each " << kindName(kind));
+    endAtEachStep(replacement, {kind, QFileInfo(replacement.file).absolutePath(), false, temporary.path()}, temporary);
+}
+
+void cutPowerAtEachStep(const ReplacementCase &replacement)
+{
+    QTemporaryDir temporary;
+    const TemporaryFolderNamed named(temporary.path());
+    const QString folder = QFileInfo(replacement.file).absolutePath();
+    // At every sync of the data folder, the dated copy's too, and once more after the last, every
+    // write not yet synced lost: a replacement that does not sync what it wrote loses it.
+    {
+        SCOPED_TRACE("power cut at each sync");
+        endAtEachStep(replacement, {FileOperation::Sync, folder, true, temporary.path(), true}, temporary);
+    }
+    if (testing::Test::HasFatalFailure())
+        return;
+    // At every write, the file's own writes on the disk and every other write not yet synced lost:
+    // a write into the file before its journal was synced leaves it neither old nor new.
+    SCOPED_TRACE("power cut at each write, the file's own writes on the disk");
+    endAtEachStep(replacement, {FileOperation::Write, folder, true, temporary.path(), true, replacement.file}, temporary);
 }
 
 } // namespace hk::test

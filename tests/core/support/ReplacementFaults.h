@@ -1,11 +1,14 @@
 #pragma once
 // A replacement of a database file's contents (ContentsReplacement.h) tried as SQLite tries itself:
 // failed, and killed, at the n-th write, sync or truncate of the data folder's files (the file, its
-// journal, its dated copy), for every n until it runs through. After each run, as the next start
+// journal, its dated copy), for every n until it runs through, and its power cut at the n-th sync or
+// write and after its end. After each run, as the next start
 // finds it (a killed attempt's leftovers removed, the file opened, which plays a journal back): the
 // file holds its old bytes or the whole new contents with the user's rows, there is at most one
 // dated copy and it holds the old bytes, what the failure said of the file is true, and the
-// temporary folder is as it was found. A killed attempt is then tried again to its end: the new
+// temporary folder is as it was found; a killed attempt is told only when its note beside the file
+// says its write began and the file changed, one that never began leaves no copy it made, and the
+// note goes once the start settled it. A killed attempt is then tried again to its end: the new
 // contents with the user's rows, and still the one dated copy.
 //
 // The process killed is this test program started again (ChildProcess.h) running a routine that
@@ -42,5 +45,10 @@ struct ReplacementCase {
 void failEachOperation(const ReplacementCase &replacement, FileOperation kind, bool lasting);
 // Kills a child at each operation of the kind in turn: before it, or, for a delete, just after it.
 void killAtEachOperation(const ReplacementCase &replacement, FileOperation kind);
+// Cuts a child's power at each sync of the data folder in turn, and once it has run through: every
+// write not yet synced is lost (PowerCut.h), then the next start is checked as after a kill. Then
+// at each write, the file's own writes reaching the disk all the same (a disk that writes out of
+// order), every other write not yet synced lost.
+void cutPowerAtEachStep(const ReplacementCase &replacement);
 
 } // namespace hk::test

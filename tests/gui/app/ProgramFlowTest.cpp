@@ -15,9 +15,12 @@
 #include "jobstore/JobMaintenance.h"
 #include "jobstore/RoomTexts.h"
 #include "platform/sqlite/Recordset.h"
+#include "platform/files/DatabaseFiles.h"
+#include "platform/files/FilePaths.h"
 #include "settings/DesignData.h"
 #include "platform/widgets/ImageButton.h"
 #include "shared/NumberText.h"
+#include "shared/ProgramPictures.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "loadsheet/LoadWorksheet.h"
 #include "loadsheet/RoomParametersDialog.h"
@@ -44,6 +47,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTableView>
 
 #include <vector>
@@ -1709,6 +1713,118 @@ TEST_F(ProgramFlow, AJobIsPrintedFromItsWorksheetAndAgainFromTheMainMenu)
     appState().Printers = nullptr;
 }
 
+// A portable program folder works with the databases beside it wherever it is copied: Basic
+// Setup left as it was writes nothing, and its empty data folder stays the program's own folder.
+TEST_F(ProgramFlow, ACopiedProgramFolderSavesItsJobsBesideItself)
+{
+    const auto bytes = [](const QString &file) {
+        QFile read(file);
+        return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
+    };
+    const QByteArray settingsBefore = bytes(folder.settingsDatabase());
+    ASSERT_FALSE(settingsBefore.isEmpty());
+    for (const bool byCloseBox : {false, true}) {
+        SCOPED_TRACE(byCloseBox ? "close box" : "Exit Setup");
+        click(mainMenu.get(), "Command8");
+        FormWindow *setup = app::windows().loaded(WindowName::BasicSetup);
+        ASSERT_NE(setup, nullptr);
+        if (byCloseBox)
+            setup->close();
+        else
+            menu(setup, "ExitBar");
+        settle();
+        EXPECT_TRUE(mainMenu->isVisible());
+        EXPECT_TRUE(bytes(folder.settingsDatabase()) == settingsBefore) << "the settings file was written";
+        EXPECT_EQ(storedSetting(QStringLiteral("NetworkPath")), QString());
+        EXPECT_EQ(appState().dataFolder(), programFolder());
+    }
+
+    // The folder copied elsewhere: its pictures and its databases as they are now.
+    QTemporaryDir elsewhere;
+    const QString copy = withTrailingSeparator(elsewhere.path());
+    copyFactoryFiles(QStringLiteral(HK_FACTORY_DIR), copy);
+    for (const QString &name : dbfile::all()) {
+        QFile::remove(joinPath(copy, name));
+        ASSERT_TRUE(QFile::copy(folder.file(name), joinPath(copy, name))) << qPrintable(name);
+    }
+    restartProgram(copy);
+    EXPECT_EQ(appState().dataFolder(), copy);
+    startNewJob(QStringLiteral("Copley"), QStringLiteral("3 Elm Row"), "optnNormal");
+    dialogs->clear();
+    click(sheet(), "imgSave");
+    EXPECT_EQ(boxes(), "Job 1 has been saved");
+    EXPECT_EQ(Database::open(joinPath(copy, dbfile::jobs()), OpenMode::ReadOnly)
+                  .openQuery(QStringLiteral("SELECT Customername FROM Projects"))
+                  .field(0)
+                  .text(),
+              QStringLiteral("Copley"));
+    EXPECT_TRUE(storedJobs().isEmpty()) << "saved into the original folder's job database";
+}
+
+// The run prints the company as the next start reads it: a company field left empty prints no
+// label on the letterhead, after Basic Setup as after a restart.
+TEST_F(ProgramFlow, ACompanyFieldLeftEmptyPrintsNoLabelOnTheLetterhead)
+{
+    RecordingPrintService printers;
+    // The first page of the load summary of a new job, printed from its worksheet.
+    const auto printedLetterhead = [&] {
+        startNewJob(QStringLiteral("Lettner"), QStringLiteral("8 Oak Court"), "optnNormal");
+        enterRoom(kitchen());
+        click(sheet(), "cmdPrint");
+        FormWindow *forJob = app::windows().loaded(WindowName::OpenJobPrint);
+        EXPECT_NE(forJob, nullptr);
+        if (!forJob)
+            return QStringList();
+        click(forJob, "Check1");
+        click(forJob, "imgPrint");
+        forJob->close();
+        settle();
+        leaveAnswering(answer::No);
+        return printers.documents.isEmpty() ? QStringList() : printers.firstPageTexts(printers.documents.size() - 1);
+    };
+    struct Case {
+        const char *label;
+        std::vector<std::pair<const char *, const char *>> typed; // into Basic Setup's boxes
+        const char *contact;                                      // the contact line printed, if any
+    };
+    const Case cases[] = {
+        {"untouched", {}, nullptr},
+        {"e-mail emptied",
+         {{"TxtCoPhone", "555-0100"}, {"TxtCoFax", "555-0101"}, {"TxtCoEmail", ""}},
+         "Phone: 555-0100    Fax: 555-0101"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        appState().Printers = &printers;
+        click(mainMenu.get(), "Command8");
+        FormWindow *setup = app::windows().loaded(WindowName::BasicSetup);
+        ASSERT_NE(setup, nullptr);
+        for (const auto &[box, text] : c.typed)
+            replace(setup, box, QLatin1String(text));
+        menu(setup, "ExitBar");
+        const QStringList printed = printedLetterhead();
+        ASSERT_FALSE(printed.isEmpty()) << boxes();
+        for (const QString &text : printed) {
+            EXPECT_FALSE(text.contains(QStringLiteral("E-mail:"))) << text.toStdString();
+            if (!c.contact) {
+                EXPECT_FALSE(text.contains(QStringLiteral("Fax:")) || text.contains(QStringLiteral("Phone:")))
+                    << text.toStdString();
+            }
+        }
+        if (c.contact) {
+            EXPECT_TRUE(printed.contains(QLatin1String(c.contact))) << printed.join(QLatin1Char('|')).toStdString();
+        }
+
+        // What the next start reads is what the run printed with.
+        const CompanySettings run = appState().Company;
+        restartProgram();
+        EXPECT_TRUE(appState().Company == run);
+        appState().Printers = &printers;
+        EXPECT_EQ(printedLetterhead(), printed);
+    }
+    appState().Printers = nullptr;
+}
+
 // The three U-factors Design Criteria prints, from the last document printed.
 static QStringList printedUFactors(const RecordingPrintService &printers)
 {
@@ -2267,7 +2383,7 @@ TEST_F(TypingFlow, AValueTypedOutOfItsRangeIsAskedAboutWithoutYes)
     settle();
     ASSERT_EQ(dialogs->shown().size(), 1) << boxes();
     EXPECT_EQ(boxes(), question);
-    EXPECT_EQ(dialogs->shown().first().choices, (QStringList{"No", "Cancel"}));
+    EXPECT_EQ(dialogs->shown().first().choices, (QStringList{"&No", "Cancel"}));
     EXPECT_TRUE(cool->isVisible());
     EXPECT_EQ(find<QLineEdit>(cool, "txtCoolingHours")->text(), "99999");
     EXPECT_NE(storedField(1, "OPHOURS"), "99999");
@@ -2368,10 +2484,9 @@ TEST_F(TypingFlow, TheCustomerButtonAsksAboutTypingTheJobDoesNotHave)
 }
 
 // A value typed out of its range cannot be taken into the job: the Customer button asks about it
-// as the worksheet's other ways out do, never counting it as taken. The cost worksheets ask the
-// question without Yes: Cancel stays with the typing, No shows the job's values again and leaves
-// them stored as they were. The payback page asks with Yes, which refuses the value by its range
-// and stays.
+// as the worksheet's other ways out do, never counting it as taken. The question has no Yes,
+// which could only refuse the value and stay: Cancel stays with the typing, No shows the job's
+// values again and leaves them stored as they were.
 TEST_F(TypingFlow, AValueTypedOutOfItsRangeIsAskedAboutAtTheCustomerButton)
 {
     const std::string cannotSave = "You have unsaved data, which cannot be saved yet:\r%1\r"
@@ -2393,8 +2508,8 @@ TEST_F(TypingFlow, AValueTypedOutOfItsRangeIsAskedAboutAtTheCustomerButton)
          "Heat Pump Efficiency in C.O.P. must be between 0 and 10.", 1, 0},
         {WindowName::CoolingCostWorksheet, "Command3", "txtHeatGain", "24000", "txtCoolingHours", "99999", "OPHOURS",
          "Hours of Operation must be between 0 and 8,760.", 1, 0},
-        {WindowName::PaybackWorksheet, "Command5", nullptr, nullptr, "txtStandardPrice", "12345678", "PSTANDARDPRICE",
-         nullptr, answer::Cancel, answer::No},
+        {WindowName::PaybackWorksheet, "Command5", nullptr, nullptr, "txtStandardPrice", "99999999", "PSTANDARDPRICE",
+         "Purchase Price of Standard Efficiency Equipment must be between 0 and 9,999,999.99.", 1, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.box);
@@ -2405,8 +2520,7 @@ TEST_F(TypingFlow, AValueTypedOutOfItsRangeIsAskedAboutAtTheCustomerButton)
             replace(window, c.loadBox, QLatin1String(c.load));
         const QString shown = find<QLineEdit>(window, c.box)->text();
         replace(window, c.box, QLatin1String(c.typed));
-        const std::string question =
-            c.problem ? QString::fromStdString(cannotSave).arg(QLatin1String(c.problem)).toStdString() : UnsavedQuestion;
+        const std::string question = QString::fromStdString(cannotSave).arg(QLatin1String(c.problem)).toStdString();
 
         dialogs->clear();
         dialogs->answerNext(c.cancel);
@@ -2415,16 +2529,6 @@ TEST_F(TypingFlow, AValueTypedOutOfItsRangeIsAskedAboutAtTheCustomerButton)
         EXPECT_FALSE(customer()->isVisible());
         EXPECT_TRUE(window->isEnabled());
         EXPECT_EQ(find<QLineEdit>(window, c.box)->text(), QLatin1String(c.typed)) << "kept to complete";
-        if (!c.problem) {
-            // Yes: the save refuses the value by its range, and the user stays with it.
-            dialogs->clear();
-            dialogs->answerNext(answer::Yes);
-            click(window, "cmdCustomerInfo");
-            EXPECT_EQ(dialogs->shown().size(), 2) << boxes();
-            EXPECT_NE(boxes().find("must be between 0 and 9,999,999.99"), std::string::npos) << boxes();
-            EXPECT_FALSE(customer()->isVisible());
-            EXPECT_EQ(find<QLineEdit>(window, c.box)->text(), QLatin1String(c.typed));
-        }
 
         dialogs->clear();
         dialogs->answerNext(c.no);
@@ -2443,6 +2547,83 @@ TEST_F(TypingFlow, AValueTypedOutOfItsRangeIsAskedAboutAtTheCustomerButton)
         EXPECT_EQ(boxes(), "") << "nothing left unsaved";
         ASSERT_TRUE(mainMenu->isVisible());
         EXPECT_EQ(storedField(1, c.field), before);
+    }
+}
+
+// A value out of its range cannot be saved, whichever worksheet holds it: every way out asks the
+// question without Yes, naming the value, on the Customer button as on the menu bar, the close
+// box and the customer window's New and Open/Search. Cancel stays with the value typed; No
+// leaves without it, nothing stored.
+TEST_F(TypingFlow, AValueOutOfItsRangeIsAskedAboutWithoutYesOnEveryWayOutOfEveryWorksheet)
+{
+    enum class Out { Customer, MainMenuBar, HeatingBar, CloseBox, New, OpenSearch };
+    const struct {
+        WindowName worksheet;
+        const char *command, *box, *typed;
+        const char *problem; // the range the value is out of
+        QList<Out> ways;     // the bid's typing is the job's at once: its Customer button asks nothing
+    } cases[] = {
+        {WindowName::PaybackWorksheet, "Command5", "txtStandardPrice", "99999999",
+         "Purchase Price of Standard Efficiency Equipment must be between 0 and 9,999,999.99.",
+         {Out::Customer, Out::MainMenuBar, Out::HeatingBar, Out::CloseBox}},
+        {WindowName::PaybackWorksheet, "Command5", "txtHiEFFHeatingCost", "12345678",
+         "Seasonal Heating Cost for High Efficiency Equipment must be between 0 and 9,999,999.99.",
+         {Out::Customer, Out::CloseBox}},
+        {WindowName::BidWorksheet, "Command6", "txtPriceEquipment", "99999999",
+         "Price: Equipment, Labor, Taxes must be between 0 and 9,999,999.99.",
+         {Out::MainMenuBar, Out::HeatingBar, Out::CloseBox, Out::New, Out::OpenSearch}},
+        {WindowName::LoadWorksheet, "Command1", "txtRoomLength", "600", "Room Length must be between 0 and 500.",
+         {Out::Customer, Out::MainMenuBar, Out::HeatingBar, Out::CloseBox}},
+        {WindowName::DuctWorksheet, "Command2", "txtSpaceLength", "600", "Room Length must be between 0 and 500.",
+         {Out::Customer, Out::MainMenuBar, Out::HeatingBar, Out::CloseBox}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.box);
+        FormWindow *window = openStoredOn(c.command, c.worksheet);
+        ASSERT_TRUE(window->isVisible() && window->isEnabled()) << boxes();
+        const model::Job before = jobstore::readJob(folder.jobsDatabase(), 1, {});
+        replace(window, c.box, QLatin1String(c.typed));
+        const QString question = QStringLiteral("You have unsaved data, which cannot be saved yet:\r%1\r"
+                                                "Click on NO to continue without saving.\r"
+                                                "Click on CANCEL to stay in the job and complete it.")
+                                     .arg(QLatin1String(c.problem));
+        for (const Out way : c.ways) {
+            SCOPED_TRACE(static_cast<int>(way));
+            dialogs->clear();
+            if (way == Out::New || way == Out::OpenSearch) {
+                click(window, "cmdCustomerInfo");
+                ASSERT_TRUE(customer()->isVisible()) << boxes();
+            }
+            dialogs->answerNext(1); // Cancel
+            switch (way) {
+            case Out::Customer: click(window, "cmdCustomerInfo"); break;
+            case Out::MainMenuBar: menu(window, "MainMenuBar"); break;
+            case Out::HeatingBar: menu(window, "HeatingBar"); break;
+            case Out::CloseBox: window->close(); break;
+            case Out::New: click(customer(), "cmdNewJob"); break;
+            case Out::OpenSearch: click(customer(), "cmdFindCustomer"); break;
+            }
+            settle();
+            ASSERT_EQ(dialogs->shown().size(), 1) << boxes();
+            EXPECT_EQ(dialogs->shown().first().text, question);
+            EXPECT_EQ(dialogs->shown().first().choices, (QStringList{"&No", "Cancel"}));
+            EXPECT_EQ(test::openJob().header.JobNumber, "1") << "the job stays";
+            if (way == Out::New || way == Out::OpenSearch) {
+                EXPECT_FALSE(customer()->inSearchMode());
+                click(customer(), "ImgGotoWorksheet");
+            }
+            ASSERT_TRUE(window->isVisible() && window->isEnabled()) << boxes();
+            EXPECT_EQ(CurrentWindow::name(), c.worksheet);
+            EXPECT_EQ(find<QLineEdit>(window, c.box)->text(), QLatin1String(c.typed)) << "kept to complete";
+        }
+        dialogs->clear();
+        dialogs->answerNext(0); // No
+        menu(window, "MainMenuBar");
+        EXPECT_EQ(dialogs->shown().size(), 1) << boxes();
+        ASSERT_TRUE(mainMenu->isVisible());
+        EXPECT_EQ(jobstore::readJob(folder.jobsDatabase(), 1, {}).payback, before.payback);
+        EXPECT_EQ(jobstore::readJob(folder.jobsDatabase(), 1, {}).bid, before.bid);
+        EXPECT_EQ(jobstore::readJob(folder.jobsDatabase(), 1, {}).room(1).numbers.A.text(), before.room(1).numbers.A.text());
     }
 }
 
@@ -2805,7 +2986,7 @@ TEST_F(CostFlow, AJobThatCannotBeSavedYetIsAskedAboutWithoutYes)
                                       + "\rClick on NO to continue without saving.\r"
                                         "Click on CANCEL to stay in the job and complete it.");
             EXPECT_EQ(asked.title, "Save Data");
-            EXPECT_EQ(asked.choices, (QStringList{"No", "Cancel"}));
+            EXPECT_EQ(asked.choices, (QStringList{"&No", "Cancel"}));
             EXPECT_EQ(asked.defaultChoice, 1) << "Enter stays";
             EXPECT_EQ(window->isVisible(), chosen == 1);
             EXPECT_EQ(mainMenu->isVisible(), chosen == 0);

@@ -23,6 +23,7 @@
 #include "settings/DesignData.h"
 #include "shared/ProgramPictures.h"
 #include "support/FaultyFileSystem.h"
+#include "support/KilledAttemptNotes.h"
 #include "support/HeldFile.h"
 #include "support/PipeWatch.h"
 #include "support/TempDataFolder.h"
@@ -142,12 +143,9 @@ protected:
     {
         onSettings(QStringLiteral("UPDATE Table1 SET NetworkPath = ?"), {path});
     }
-    // A conversion of the job file killed once it had changed the file: its private folder, in a
-    // temporary folder of the test's own, with its note of the file and of the dated copy it kept,
-    // which is returned.
     // What an attempt of `kind` killed after it had run `change` on `file`, before it could say so,
-    // leaves: its note in its private folder, and the copy it made. A conversion of the job file
-    // unless said.
+    // leaves: its note beside the file, and the copy it made, which is returned. A conversion of the
+    // job file unless said. Its temporary folder is one of the test's own.
     QString leaveKilledAttempt(const QString &kind = QStringLiteral("conversion"), QString file = QString(),
                                const QString &change = QStringLiteral("INSERT INTO Projects (JobNumber, Customername) "
                                                                       "VALUES (77, 'Changed')"))
@@ -157,13 +155,11 @@ protected:
         QDir().mkpath(temporaryFolder());
         namedTemporary.emplace(temporaryFolder());
         const QString copy = makeDatedCopy(Database::open(file, OpenMode::ReadOnly), file);
+        Database::closeKeptConnections();
+        const QByteArray before = test::fileBytes(file);
         Database::open(file).execute(change);
         Database::closeKeptConnections();
-        const QString left = PrivateFolder::namePrefix(kind) + attemptMark().section('-', 0, -2)
-                             + QStringLiteral("-99999999-Ab12Cd");
-        QDir(temporaryFolder()).mkpath(left);
-        test::writeFileBytes(QDir(temporaryFolder()).filePath(left + QStringLiteral("/CHANGE.TXT")),
-                             (file + "\n" + copy + "\nmade\n").toUtf8());
+        test::plantKilledAttemptNote(file, kind, copy, true, ChangeNoteText::Stage::Writing, before);
         return copy;
     }
     QString temporaryFolder() const { return joinPath(programFolder(), QStringLiteral("tmp")); }
@@ -199,7 +195,8 @@ TEST_F(StartUp, FullStartReadsEveryMemberAndAllDuctSizes)
     EXPECT_EQ(company.CoFax, QString());
     EXPECT_EQ(company.CoEmail, QStringLiteral("office@acme.example"));
     EXPECT_EQ(company.CoLicenseNumber, QStringLiteral("Lic. 4711"));
-    EXPECT_EQ(company.NetworkPath, programFolder());
+    EXPECT_EQ(company.NetworkPath, QString());
+    EXPECT_EQ(state.dataFolder(), programFolder());
     EXPECT_EQ(company.BackgroundPix, QStringLiteral("Bkgsky.bmp"));
     EXPECT_EQ(company.StartupPix, QStringLiteral("None"));
     expectDuctSpecFilled(state.DuctSizes);
@@ -210,7 +207,8 @@ TEST_F(StartUp, FactoryDatabasesStartWithoutAMessage)
 {
     ASSERT_TRUE(readStartupSettings(appState()));
     EXPECT_TRUE(dialogs->shown().isEmpty()) << qPrintable(shownTexts().join(QLatin1Char('|')));
-    EXPECT_EQ(appState().Company.NetworkPath, programFolder());
+    EXPECT_EQ(appState().Company.NetworkPath, QString());
+    EXPECT_EQ(appState().dataFolder(), programFolder());
     EXPECT_FALSE(appState().DuctSizes.SupplyDuctSizes[0].value_or(QString()).isEmpty());
     EXPECT_FALSE(appState().DuctSizes.ReturnGrilleSizes[22].value_or(QString()).isEmpty());
 }
@@ -507,7 +505,9 @@ TEST_F(StartUp, ADataFolderThatDoesNotExistFallsBackToTheProgramFolder)
     EXPECT_EQ(dialogs->shown()[0].text, databaseErrorText(QStringLiteral("/no/such/folder/of/hestwick/")));
     EXPECT_TRUE(dialogs->shown()[0].text.contains(QDir::toNativeSeparators(QStringLiteral("/no/such/folder/of/hestwick"))));
     EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("Database Error"));
-    EXPECT_EQ(state.Company.NetworkPath, programFolder());
+    // The run works in the program folder; the settings keep the folder they name.
+    EXPECT_EQ(state.dataFolder(), programFolder());
+    EXPECT_EQ(state.Company.NetworkPath, QStringLiteral("/no/such/folder/of/hestwick/"));
     // The start goes on with the local databases.
     expectDuctSpecFilled(state.DuctSizes);
     EXPECT_EQ(state.PrintTopMargin, 180);
@@ -529,7 +529,7 @@ TEST_F(StartUp, DataFolderFailuresLeaveTheDuctSizesEmptyAndGoOn)
          {rebuildQuestion(dataSettings, noDuctSpec, factoryCopyForRun(dbfile::settings()))}},
         {"data folder without a settings database", nullptr,
          {QStringLiteral("Error loading program:  3024\r")
-          + failureExplanation(err::FileNotFound, joinPath(data, QStringLiteral("linifile.Mdb")))}},
+          + failureExplanation(err::FileNotFound, joinPath(data, QStringLiteral("LINIFILE.MDB")))}},
     };
     for (const auto &[what, spoil, messages] : cases) {
         SCOPED_TRACE(what);
@@ -770,7 +770,7 @@ TEST_F(StartUp, AnAttemptKilledAfterItsChangeIsNamedByTheNextStart)
                                                              "could say so.\rThe file as it was is kept as %1.")
                                                   .arg(QDir::toNativeSeparators(copy))});
         EXPECT_EQ(dialogs->shown().value(0).title, attempt.title);
-        EXPECT_TRUE(QDir(temporaryFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+        EXPECT_TRUE(test::notesBeside(attempt.file).isEmpty()) << "a note stays once told";
         QFile::remove(copy);
     }
 }
@@ -816,6 +816,48 @@ TEST_F(StartUp, ALinkToADeviceUnderAProgramDataFilesNameIsNamedOnce)
         ASSERT_TRUE(QFile::remove(file));
         ASSERT_TRUE(QFile::rename(kept, file));
     }
+}
+
+// A folder where SQLite keeps a database's journal or log ("LOADDATA.MDB-journal", "-wal") keeps the
+// database from being opened whatever it holds: every start names what lies there and what to do,
+// and leaves both as they are; once it is gone, the damage behind it is named with its rebuild.
+TEST_F(StartUp, AFolderWhereADatabasesJournalLiesIsNamedAtEveryStart)
+{
+    const auto namedAtEveryStart = [&](const QString &file, const QString &suffix) {
+        const QString name = QFileInfo(file).fileName();
+        const QString where = QDir::toNativeSeparators(QFileInfo(file).absolutePath());
+        SCOPED_TRACE(qPrintable(name + suffix));
+        const QByteArray bytes = test::fileBytes(file);
+        ASSERT_TRUE(QDir().mkdir(file + suffix));
+        for (int start = 0; start < 2; ++start) {
+            Database::closeKeptConnections();
+            dialogs->clear();
+            readStartupSettings(appState());
+            EXPECT_EQ(shownTexts(),
+                      QStringList{QStringLiteral("Error loading program:  3051\r%1%2 in %3 is a folder, not a database "
+                                                 "file: SQLite keeps what a write of %1 needs under that name, so %1 "
+                                                 "cannot be opened while it lies there.\rMove it out of the folder (or "
+                                                 "delete it), then try again. %1 itself has not been changed.")
+                                      .arg(name, suffix, where)})
+                << qPrintable(shownTexts().join(QLatin1Char('|')));
+            EXPECT_TRUE(test::fileBytes(file) == bytes);
+            EXPECT_EQ(fileKindOf(file + suffix), FileKind::Folder);
+        }
+        ASSERT_TRUE(QDir().rmdir(file + suffix));
+    };
+    namedAtEveryStart(jobFile(), QStringLiteral("-journal"));
+
+    const QString design = joinPath(programFolder(), dbfile::designData());
+    QFile::resize(design, QFileInfo(design).size() / 2);
+    namedAtEveryStart(design, QStringLiteral("-journal"));
+    namedAtEveryStart(design, QStringLiteral("-wal"));
+    Database::closeKeptConnections();
+    dialogs->clear();
+    readStartupSettings(appState());
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Error loading program:  3343\r")
+                                        + rebuildQuestion(design, ProgramDataState{true, {}},
+                                                          factoryCopyForRun(dbfile::designData()))})
+        << qPrintable(shownTexts().join(QLatin1Char('|')));
 }
 
 // Copies that killed attempts were still writing (a rebuild's or Restore Defaults' beside the

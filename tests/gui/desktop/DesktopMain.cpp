@@ -1,9 +1,12 @@
 // The main of the tests on a desktop of their own: Xvfb with a window manager, the program's own
-// application object on it (the xcb platform). Without a desktop the tests skip.
+// application object on it (the xcb platform). Without the tools of a desktop the tests skip, and
+// the run says it skipped; a desktop that cannot be started though they are installed fails it.
 #include "app/GuardedApplication.h"
 #include "desktop/DesktopSession.h"
 #include "shared/widgets/CurrentWindow.h"
 #include "support/TestMain.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -27,5 +30,15 @@ int main(int argc, char **argv)
     hk::app::GuardedApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStart);
-    return RUN_ALL_TESTS();
+    if (desktop.startFailed())
+        std::fprintf(stderr, "No desktop for the windows although its tools are installed: %s\n",
+                     qPrintable(desktop.missing()));
+    const int result = RUN_ALL_TESTS();
+    if (desktop.startFailed())
+        return 1;
+    const ::testing::UnitTest &run = *::testing::UnitTest::GetInstance();
+    if (result == 0 && !desktop.running() && run.test_to_run_count() > 0
+        && run.skipped_test_count() == run.test_to_run_count())
+        return hk::test::DesktopSkipped;
+    return result;
 }

@@ -179,6 +179,7 @@ DesktopSession::DesktopSession()
     int channel[2];
     if (pipe2(channel, O_CLOEXEC) != 0) {
         m_missing = QStringLiteral("no pipe to the X server");
+        m_startFailed = true;
         return;
     }
     // -noreset: a look at the display before the window manager came would start the server afresh.
@@ -192,6 +193,7 @@ DesktopSession::DesktopSession()
     if (display.isEmpty()) {
         stop(m_server);
         m_missing = QStringLiteral("Xvfb did not start");
+        m_startFailed = true;
         return;
     }
     m_manager = spawn({m_windowManager}, -1, display.toLocal8Bit());
@@ -202,6 +204,7 @@ DesktopSession::DesktopSession()
         stop(m_manager);
         stop(m_server);
         m_missing = m_windowManager + QStringLiteral(" did not start");
+        m_startFailed = true;
         return;
     }
     m_connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
@@ -209,6 +212,7 @@ DesktopSession::DesktopSession()
         stop(m_manager);
         stop(m_server);
         m_missing = QStringLiteral("no connection to Xvfb");
+        m_startFailed = true;
         return;
     }
     m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;

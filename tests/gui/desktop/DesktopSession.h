@@ -3,7 +3,9 @@
 // on it that frames, places and activates the program's windows as on a user's desktop. The
 // program's windows then run on it (the xcb platform), and xdotool moves the real pointer, clicks
 // and activates windows as a user or a task bar does. Without Xvfb, a window manager or xdotool
-// there is no desktop, and the tests that need one skip, saying what is missing.
+// there is no desktop, and the tests that need one skip, saying what is missing; the program then
+// exits with DesktopSkipped, which ctest reports as skipped. With them installed, a desktop that
+// cannot be started fails the program: nothing would be tested, and nothing may pass.
 
 #include <QMargins>
 #include <QRect>
@@ -18,6 +20,10 @@ struct xcb_connection_t;
 
 namespace hk::test {
 
+// The exit of a run whose every case skipped for a tool not installed: the desktop test's
+// SKIP_RETURN_CODE (tests/CMakeLists.txt).
+constexpr int DesktopSkipped = 77;
+
 class DesktopSession {
 public:
     // Starts the server and the window manager; the desktop's display, or why there is none.
@@ -28,7 +34,10 @@ public:
 
     bool running() const { return !m_display.isEmpty(); }
     const QString &display() const { return m_display; }
+    // Why there is no desktop: a tool not installed, or what failed to start.
     const QString &missing() const { return m_missing; }
+    // Everything is installed, yet the desktop could not be started.
+    bool startFailed() const { return m_startFailed; }
     const QString &windowManager() const { return m_windowManager; }
 
     // A window as the X server has it, whatever the program believes: shown (mapped), the frame
@@ -62,6 +71,7 @@ public:
 private:
     QString m_display;
     QString m_missing;
+    bool m_startFailed = false;
     QString m_windowManager;
     pid_t m_server = 0;
     pid_t m_manager = 0;

@@ -139,10 +139,11 @@ TEST_F(CustomerJob, NamesThatDifferOnlyInCaseOpenEachByItsOwnRow)
 
 TEST_F(CustomerJob, EveryColumnOfAJobNumberRowOpensThatJob)
 {
-    for (int column = 0; column < 4; ++column) {
+    for (int column = 0; column < 5; ++column) {
         SCOPED_TRACE(column);
         search(QStringLiteral("txtJobNumber"), QStringLiteral("1"));
-        ASSERT_EQ(cellText(1, 2), QStringLiteral("smith"));
+        ASSERT_EQ(list()->model()->columnCount(), 5);
+        ASSERT_EQ(cellText(1, 3), QStringLiteral("smith"));
         clickListCell(1, column);
         EXPECT_EQ(text(QStringLiteral("txtJobNumber")), QStringLiteral("12"));
     }

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QMap>
+#include <algorithm>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableView>
@@ -66,9 +68,10 @@ protected:
 } // namespace
 
 // Each row shows the searched value, then what tells two jobs of one customer apart: the job
-// number, its date, and the name or the address that was not searched.
+// number, its date, its construction quality, and the name or the address that was not searched.
 TEST_F(CustomerSearch, EachSearchBoxListsItsMatchesBesideTheBox)
 {
+    constexpr int Fitted = -1; // the quality's column: as wide as its words
     const struct {
         const char *box;
         const char *typed;
@@ -78,13 +81,14 @@ TEST_F(CustomerSearch, EachSearchBoxListsItsMatchesBesideTheBox)
         QList<QStringList> columns;
         int rows;
     } cases[] = {
-        {"txtCustomername", "s", "s*", 390, 1725, {1560, 600, 960},
-         {{"Smith", "smith"}, {"1", "2"}, {}, {"12 Elm Street", " 12 Oak Lane"}}, 8},
-        {"txtAddress1", " 12", " 12*", 690, 1725, {1560, 1275, 600}, {{" 12 Oak Lane"}, {"smith"}, {"2"}, {}}, 8},
-        {"txtPhone1", "  555", "555*", 1590, 1725, {1120, 1715, 600},
-         {{"555-1000", "555-2000", "555-3000"}, {"Smith", "smith", "Jones"}, {"1", "2", "5"}, {}}, 8},
-        {"txtJobNumber", "5", "5*", 870, 1695, {600, 960, 1560},
-         {{"5", "50", "55"}, {}, {"Jones", "Baker", "Archer"}, {"", "50 Mill Road"}}, 8},
+        {"txtCustomername", "s", "s*", 390, 1725, {1320, 600, 960, Fitted},
+         {{"Smith", "smith"}, {"1", "2"}, {}, {"Normal", "Normal"}, {"12 Elm Street", " 12 Oak Lane"}}, 8},
+        {"txtAddress1", " 12", " 12*", 690, 1725, {1320, 600, 960, Fitted},
+         {{" 12 Oak Lane"}, {"2"}, {}, {"Normal"}, {"smith"}}, 8},
+        {"txtPhone1", "  555", "555*", 1590, 1725, {1120, 600, 960, Fitted},
+         {{"555-1000", "555-2000", "555-3000"}, {"1", "2", "5"}, {}, {"Normal", "Normal", "Normal"}, {"Smith", "smith", "Jones"}}, 8},
+        {"txtJobNumber", "5", "5*", 870, 1695, {600, 960, Fitted, 1320},
+         {{"5", "50", "55"}, {}, {"Normal", "Normal", "Normal"}, {"Jones", "Baker", "Archer"}, {"", "50 Mill Road"}}, 8},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.box);
@@ -93,9 +97,13 @@ TEST_F(CustomerSearch, EachSearchBoxListsItsMatchesBesideTheBox)
         EXPECT_EQ(window->searchValue(), QLatin1StringView(c.pattern));
         ASSERT_TRUE(list()->isVisible());
         EXPECT_EQ(list()->geometry(), QRect(twips(1680), twips(c.top), twips(4395), twips(c.height)));
-        ASSERT_EQ(list()->model()->columnCount(), 4);
-        for (int at = 0; at < c.widths.size(); ++at)
-            EXPECT_EQ(list()->columnWidth(at), twips(c.widths[at])) << "column " << at;
+        ASSERT_EQ(list()->model()->columnCount(), 5);
+        for (int at = 0; at < c.widths.size(); ++at) {
+            if (c.widths[at] == Fitted)
+                EXPECT_LE(static_cast<QAbstractItemView *>(list())->sizeHintForColumn(at), list()->columnWidth(at));
+            else
+                EXPECT_EQ(list()->columnWidth(at), twips(c.widths[at])) << "column " << at;
+        }
         EXPECT_EQ(list()->model()->rowCount(), c.rows);
         for (int row = 0; row < list()->model()->rowCount(); ++row)
             EXPECT_EQ(list()->rowHeight(row), twips(240)) << "row " << row; // a grid row's standard height
@@ -104,6 +112,51 @@ TEST_F(CustomerSearch, EachSearchBoxListsItsMatchesBesideTheBox)
         EXPECT_FALSE(list()->horizontalScrollBar()->isVisible());
         for (int at = 0; at < c.columns.size(); ++at)
             EXPECT_EQ(column(at), c.columns[at]) << "column " << at;
+        click(QStringLiteral("cmdCancelFind"));
+    }
+}
+
+// Two quotes of one customer made the same day, one of Normal construction and one of Best,
+// differ in the list by their quality as well as by their number, whichever box is searched.
+TEST_F(CustomerSearch, TwoQuotesOfOneDayAreToldApartByTheirQuality)
+{
+    for (const auto &[number, quality] : {std::pair{60, "Normal"}, {61, "Best"}, {62, "Custom"}})
+        fixture.addJob(number, {{"Customername", FieldValue(QStringLiteral("Quinlan"))},
+                                {"Address1", FieldValue(QStringLiteral("3 Quay Street"))},
+                                {"Phone1", FieldValue(QStringLiteral("444-6000"))},
+                                {"JobDate", FieldValue(QStringLiteral("12/15/2026"))},
+                                {"OptnButton", FieldValue(QLatin1String(quality))}});
+    const QMap<QString, QString> expected{{"60", "Normal"}, {"61", "Best"}, {"62", "Custom"}};
+    const std::pair<const char *, const char *> typed[] = {
+        {"txtCustomername", "Quin"}, {"txtAddress1", "3 Quay"}, {"txtPhone1", "444"}, {"txtJobNumber", "6"}};
+    for (const SearchBox &box : searchBoxes()) {
+        SCOPED_TRACE(box.box);
+        const auto *searched = std::find_if(std::begin(typed), std::end(typed),
+                                            [&](const auto &pair) { return qstrcmp(pair.first, box.box) == 0; });
+        ASSERT_NE(searched, std::end(typed));
+        search(QLatin1StringView(box.box), QLatin1StringView(searched->second));
+        ASSERT_TRUE(list()->isVisible());
+        int numberColumn = -1;
+        for (int c = 0; c < int(box.listColumns.size()); ++c) {
+            const MatchPart part = box.listColumns[std::size_t(c)].part;
+            if (part == MatchPart::JobNumber || (part == MatchPart::Searched && box.field == jobstore::SearchField::JobNumber))
+                numberColumn = c;
+        }
+        ASSERT_GE(numberColumn, 0);
+        // Each quote's row shows its quality, whole, in a column of its own.
+        QMap<QString, QString> shown;
+        for (int row = 0; row < list()->model()->rowCount(); ++row) {
+            const QString number = cellText(row, numberColumn);
+            if (!expected.contains(number))
+                continue;
+            for (int c = 0; c < list()->model()->columnCount(); ++c)
+                if (cellText(row, c) == expected.value(number)) {
+                    shown.insert(number, cellText(row, c));
+                    EXPECT_LE(static_cast<QAbstractItemView *>(list())->sizeHintForColumn(c), list()->columnWidth(c))
+                        << "never cut";
+                }
+        }
+        EXPECT_EQ(shown, expected);
         click(QStringLiteral("cmdCancelFind"));
     }
 }
@@ -146,9 +199,9 @@ TEST_F(CustomerSearch, AListOfThousandsShowsEachRowItsOwnJobAndPicksIt)
     // Jobs 1, 2 and 5 of the fixture, then every job of 1000 to 3999 with a phone number.
     ASSERT_EQ(list()->model()->rowCount(), 3 + 2000 + 1);
     EXPECT_EQ(cellText(3, 0), QStringLiteral("555-1000"));
-    EXPECT_EQ(cellText(3, 1), QStringLiteral("Lee 1000"));
+    EXPECT_EQ(cellText(3, 4), QStringLiteral("Lee 1000"));
     EXPECT_EQ(cellText(2002, 0), QStringLiteral("555-3998"));
-    EXPECT_EQ(cellText(2002, 1), QStringLiteral("Lee 3998"));
+    EXPECT_EQ(cellText(2002, 4), QStringLiteral("Lee 3998"));
     EXPECT_TRUE(cellText(2003, 0).isEmpty());
     EXPECT_EQ(window->listedJob(2002), std::optional<std::int64_t>(3998));
     clickListCell(2002, 1);
@@ -225,7 +278,8 @@ TEST_F(CustomerSearch, RowsTellJobsOfOneCustomerApartAndKeysPickThem)
     EXPECT_EQ(column(0), (QStringList{"Smith", "smith", "Smith"}));
     EXPECT_EQ(column(1), (QStringList{"1", "2", "60"}));
     EXPECT_EQ(column(2), (QStringList{"11/2/2025", "", "3/9/2026"}));
-    EXPECT_EQ(column(3), (QStringList{"12 Elm Street", " 12 Oak Lane", "7 Pine Court"}));
+    EXPECT_EQ(column(3), (QStringList{"Normal", "Normal", "Normal"}));
+    EXPECT_EQ(column(4), (QStringList{"12 Elm Street", " 12 Oak Lane", "7 Pine Court"}));
     EXPECT_EQ(list()->currentIndex().row(), 0);
 
     const struct {
@@ -312,7 +366,7 @@ TEST_F(CustomerSearch, OneCriterionAtATimeAndNoQueryOutsideASearch)
     search(QStringLiteral("txtCustomername"), QStringLiteral("Jo"));
     type(QStringLiteral("txtPhone1"), QStringLiteral("7"));
     EXPECT_EQ(text(QStringLiteral("txtCustomername")), QString());
-    EXPECT_EQ(column(1), (QStringList{"D'Arcy"}));
+    EXPECT_EQ(column(4), (QStringList{"D'Arcy"}));
 }
 
 TEST_F(CustomerSearch, OpenSearchEmptiesTheWindowAndTheJob)
@@ -521,7 +575,7 @@ TEST_F(CustomerSearch, RecordsAJobNumberCannotTellApartAreNamedAndEachRowOpensIt
 
     search(QStringLiteral("txtCustomername"), QStringLiteral("smith"));
     EXPECT_EQ(column(1), (QStringList{"1", "2", "2"}));
-    EXPECT_EQ(column(3), (QStringList{"12 Elm Street", " 12 Oak Lane", "40 Birch Way"}));
+    EXPECT_EQ(column(4), (QStringList{"12 Elm Street", " 12 Oak Lane", "40 Birch Way"}));
     clickListCell(2, 0);
     EXPECT_EQ(text(QStringLiteral("txtJobNumber")), QStringLiteral("2"));
     EXPECT_EQ(text(QStringLiteral("txtAddress1")), QStringLiteral("40 Birch Way"));

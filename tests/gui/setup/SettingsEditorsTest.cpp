@@ -166,19 +166,27 @@ TEST_F(DuctSpecifications, EveryWayOutStoresWhatWasTypedInTheDataFoldersCopy)
     EXPECT_EQ(storedSize(QStringLiteral("RGSize7"), folder.settingsDatabase()), QStringLiteral("20 x 14"));
 }
 
-TEST_F(DuctSpecifications, ASizeTypedHereIsTheOneDuctSizingTakesAfterTheNextStart)
+// The run sizes ducts with what the next start reads: the sizes typed here at once, and the same
+// after a restart.
+TEST_F(DuctSpecifications, ASizeTypedHereIsTheOneDuctSizingTakesAtOnceAndAfterTheNextStart)
 {
     open();
     type(window, "txtSupplyDuct3", QStringLiteral("7 flex"));
     type(window, "txtSupplyGrill3", QStringLiteral("12 x 4"));
     menuEntry(window, "ExitBar");
-    EXPECT_EQ(engine::supplySizes(120.0f, appState().DuctSizes), (engine::DuctPair{"7", "12 x 6"}));
+    EXPECT_TRUE(dialogs->shown().isEmpty());
+    EXPECT_EQ(engine::supplySizes(120.0f, appState().DuctSizes), (engine::DuctPair{"7 flex", "12 x 4"}));
+    const DuctSizeTables run = appState().DuctSizes;
 
     mainMenu.reset();
     resetWindows();
     appState().DuctSizes = {};
     startMainMenu();
     EXPECT_EQ(engine::supplySizes(120.0f, appState().DuctSizes), (engine::DuctPair{"7 flex", "12 x 4"}));
+    EXPECT_TRUE(appState().DuctSizes.SupplyDuctSizes == run.SupplyDuctSizes
+                && appState().DuctSizes.SupplyGrilleSizes == run.SupplyGrilleSizes
+                && appState().DuctSizes.ReturnDuctSizes == run.ReturnDuctSizes
+                && appState().DuctSizes.ReturnGrilleSizes == run.ReturnGrilleSizes);
 }
 
 TEST_F(DuctSpecifications, AFieldThatCannotBeReadIsReportedLockedAndNeverWritten)

@@ -233,7 +233,7 @@ TEST_F(CoolingCostWorksheetTest, ABoxThatCannotBeSavedIsAskedAboutWithoutYes)
                                   "S.E.E.R. for Cooling System is empty.\r"
                                   "Click on NO to continue without saving.\r"
                                   "Click on CANCEL to stay in the job and complete it.");
-        EXPECT_EQ(lastBox().choices, (QStringList{"No", "Cancel"}));
+        EXPECT_EQ(lastBox().choices, (QStringList{"&No", "Cancel"}));
         EXPECT_EQ(saves, 0);
         EXPECT_TRUE(opened.isEmpty());
         EXPECT_TRUE(sheet->isLoaded());

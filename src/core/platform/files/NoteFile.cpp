@@ -85,12 +85,13 @@ std::optional<QByteArray> readNoteAt(int folder, const QByteArray &name, qint64 
     return readAndClose(::openat(folder, name.constData(), NoteReading), most);
 }
 
-bool writeNote(const QString &path, const QByteArray &bytes)
+bool writeNote(const QString &path, const QByteArray &bytes, unsigned permissions)
 {
     for (int attempt = 0; attempt < 10; ++attempt) {
         const QByteArray writing = QFile::encodeName(path + BeingWritten + randomLetters());
         // A name of its own, made here: nothing under it to follow or write into.
-        const int descriptor = ::open(writing.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        const int descriptor = ::open(writing.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                      static_cast<mode_t>(permissions & 0666));
         if (descriptor < 0 && errno == EEXIST)
             continue;
         if (descriptor < 0)

@@ -22,8 +22,9 @@ std::optional<QByteArray> readNote(const QString &path, qint64 most = MostNoteBy
 std::optional<QByteArray> readNoteAt(int folder, const QByteArray &name, qint64 most = MostNoteBytes);
 
 // Writes the note as a new file in its folder ("CHECKED.TXT.new-Ab12Cd"), on the disk, then gives
-// it the note's name; false when it could not (the new file is removed again).
-bool writeNote(const QString &path, const QByteArray &bytes);
+// it the note's name; false when it could not (the new file is removed again). The new file takes
+// `permissions` less the umask: a note of a file the user keeps private is as private.
+bool writeNote(const QString &path, const QByteArray &bytes, unsigned permissions = 0666);
 
 // True for the name of the note `noteName` still being written (what a writer killed leaves).
 bool isNoteBeingWritten(const QString &name, const QString &noteName);

@@ -20,10 +20,11 @@ namespace hk {
 
 namespace {
 
+// The note earlier versions wrote in the folder, which goes with it.
 const QString NoteName = QStringLiteral("CHANGE.TXT");
 
-// The names of what an attempt writes in its private folder: its note, and the database files it
-// makes (PrivateFolder::filePath) with SQLite's journals beside them.
+// The names of what an attempt writes in its private folder: the database files it makes
+// (PrivateFolder::filePath) with SQLite's journals beside them.
 bool isAttemptFileName(const QString &name)
 {
     static const QRegularExpression database(QStringLiteral("^[A-Za-z0-9_]+(\\.[A-Za-z0-9_]+)*\\.(db|mdb)(-journal|-wal|-shm|-mj[0-9A-Fa-f]+)?$"),
@@ -110,26 +111,22 @@ std::optional<QList<QByteArray>> attemptFiles(const Descriptor &folder)
 
 // Removes the private folder `name` in the folder open as `parent` when it holds only an attempt's
 // files (attemptFiles), and the files first, each by its name in the folder as it was looked at:
-// nothing is reached through a link, and the folder itself goes only when empty. `note` gets what
-// the attempt noted of its change. False when the folder is left.
-bool removeAttemptFolder(int parent, const QByteArray &name, std::optional<QByteArray> *note = nullptr)
+// nothing is reached through a link, and the folder itself goes only when empty. False when the
+// folder is left.
+bool removeAttemptFolder(int parent, const QByteArray &name)
 {
     const Descriptor folder = openFolderAt(parent, name.constData());
     const std::optional<QList<QByteArray>> files = attemptFiles(folder);
     if (!files)
         return false;
-    if (note)
-        *note = readNoteAt(folder.get(), QFile::encodeName(NoteName));
     for (const QByteArray &file : *files)
         ::unlinkat(folder.get(), file.constData(), 0);
     return ::unlinkat(parent, name.constData(), AT_REMOVEDIR) == 0;
 }
 
-// The dead attempts' folders of this machine whose names start with `prefix`, removed; what each
-// had noted.
-QList<KilledAttempt> removeDeadFolders(const QString &temporary, const QString &prefix)
+// The dead attempts' folders of this machine whose names start with `prefix`, removed.
+void removeDeadFolders(const QString &temporary, const QString &prefix)
 {
-    QList<KilledAttempt> noted;
     const Descriptor folder = openTemporaryFolder(temporary);
     // A listing of names alone, each tried by its start first: most temporary folders hold
     // nothing of the program's.
@@ -141,30 +138,16 @@ QList<KilledAttempt> removeDeadFolders(const QString &temporary, const QString &
         const QRegularExpressionMatch match = privateFolderForm().match(name);
         if (!match.hasMatch() || !isDeadAttemptOfThisMachine(match.captured(2)))
             continue;
-        std::optional<QByteArray> note;
-        if (!removeAttemptFolder(folder.get(), entry, &note))
-            continue;
-        const QStringList lines = QString::fromUtf8(note.value_or(QByteArray())).split(QLatin1Char('\n'));
-        if (lines.size() >= 2 && !lines.at(0).isEmpty())
-            noted.append({match.captured(1), lines.at(0), lines.at(1), lines.value(2) == QLatin1String("made")});
+        removeAttemptFolder(folder.get(), entry);
     }
-    return noted;
 }
 
 } // namespace
 
-QList<KilledAttempt> removeDeadLeftovers()
+void removeDeadLeftovers()
 {
-    if (QDir::tempPath().isEmpty())
-        return {};
-    return removeDeadFolders(QDir::tempPath(), QStringLiteral("hestwick-"));
-}
-
-void PrivateFolder::noteChange(const QString &database, const QString &copy, bool copyMade) const
-{
-    writeNote(filePath(NoteName), (database + QLatin1Char('\n') + copy + QLatin1Char('\n')
-                                   + (copyMade ? QStringLiteral("made") : QStringLiteral("found")) + QLatin1Char('\n'))
-                                      .toUtf8());
+    if (!QDir::tempPath().isEmpty())
+        removeDeadFolders(QDir::tempPath(), QStringLiteral("hestwick-"));
 }
 
 QString PrivateFolder::namePrefix(const QString &kind)

@@ -10,7 +10,8 @@
 // file the program opened and closed there would drop SQLite's locks with it.
 // A private folder is removed only as what an attempt leaves: a real folder of this user (a link
 // under such a name is never followed, at most left), holding nothing but this user's real files
-// under the names an attempt writes (its note, its database files and their journals), each
+// under the names an attempt writes (its database files and their journals, and the note earlier
+// versions kept there), each
 // removed by its name in the folder as it was looked at. Anything else under such a name, as
 // another user of a shared temporary folder could plant, is left as it is.
 
@@ -39,12 +40,6 @@ public:
     // journals SQLite keeps beside it; nothing else is removed with the folder.
     QString filePath(const QString &name) const;
 
-    // Notes in the folder which file the attempt is about to change and the dated copy it kept of
-    // it: an attempt killed after its change, and before it could say so, is named by the next
-    // start from this note (removeDeadLeftovers). Best effort: a note that cannot be written only
-    // leaves the copy unnamed. `copyMade`: the attempt made the copy, rather than finding it there.
-    void noteChange(const QString &database, const QString &copy, bool copyMade) const;
-
     // The prefix of the folders of a kind: "hestwick-conversion-".
     static QString namePrefix(const QString &kind);
 
@@ -52,17 +47,10 @@ private:
     std::unique_ptr<QTemporaryDir> m_folder;
 };
 
-// What a killed attempt noted of its change (PrivateFolder::noteChange).
-struct KilledAttempt {
-    QString kind;     // "conversion", "repair", ...
-    QString database; // the file it was about to change
-    QString copy;     // the dated copy it kept of the file as it was
-    bool copyMade = false; // it made the copy; one it found there stays whatever becomes of the file
-};
-
 // Removes the private folders that attempts of this machine, since ended, left under the
-// temporary folder, of every kind, and returns what those that had noted a change noted. The
-// start runs it, whether or not it then converts or repairs anything.
-QList<KilledAttempt> removeDeadLeftovers();
+// temporary folder, of every kind. The start runs it, whether or not it then converts or repairs
+// anything. What the next start must know of a killed attempt is not kept here, where a reboot
+// or another attempt removes it, but beside the file it changed (KilledAttemptNote.h).
+void removeDeadLeftovers();
 
 } // namespace hk

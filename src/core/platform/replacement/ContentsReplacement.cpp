@@ -6,6 +6,7 @@
 #include "platform/files/ErrorExplanation.h"
 #include "platform/files/FilePaths.h"
 #include "platform/sqlite/Transaction.h"
+#include "platform/replacement/KilledAttemptNote.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -121,15 +122,9 @@ void dropCopy(const DatedCopy &copy)
 std::optional<ReplacedContents> replaceReadable(const QString &file, const ContentsChange &change)
 {
     std::optional<PrivateFolder> folder;
-    if (change.build) {
+    if (change.build)
         folder.emplace(change.kind, change.purpose);
-    } else {
-        // The note alone: without a temporary folder the change goes on all the same.
-        try {
-            folder.emplace(change.kind, change.purpose);
-        } catch (const AppError &) {
-        }
-    }
+    ChangeNote note(file, change.kind);
     // The file's write lock from the first read to the last write: others read on meanwhile, and
     // nobody writes between what is read, its copy and what is written. A file in use, read-only
     // or missing is refused here, before anything is copied.
@@ -149,13 +144,13 @@ std::optional<ReplacedContents> replaceReadable(const QString &file, const Conte
     }
     counter = changeCounter(target);
     copy = datedCopyOfUnchanged(target, file);
-    if (folder)
-        folder->noteChange(file, copy.name, copy.made);
+    note.copyKept(copy.name, copy.made, target);
     try {
         // The counter once more: the lock is SQLite's, and a program that ignores it is caught.
         const auto stillTheFileRead = [&] {
             if (changeCounter(target) != counter)
                 throw ChangedMeanwhile(file);
+            note.writeBegins();
         };
         if (fresh) {
             ContentsWriter::write(target, *fresh, stillTheFileRead);
@@ -165,6 +160,7 @@ std::optional<ReplacedContents> replaceReadable(const QString &file, const Conte
             change.edit(target);
             writing.commit();
         }
+        note.writeDone();
     } catch (const ChangedMeanwhile &) {
         dropCopy(copy);
         throw;
@@ -195,6 +191,7 @@ std::optional<ReplacedContents> replaceUnreadable(const QString &file, const Con
         throw AppError(err::NotADatabase, QStringLiteral("'%1' cannot be read as a database.").arg(file),
                        failureExplanation(err::NotADatabase, file));
     const PrivateFolder folder(change.kind, change.purpose);
+    ChangeNote note(file, change.kind);
     DatedCopy copy;
     bool writing = false;
     try {
@@ -208,9 +205,10 @@ std::optional<ReplacedContents> replaceUnreadable(const QString &file, const Con
             // By its bytes alone: a statement SQLite fails on the locked file would let the lock go.
             const QString kept = unchangedDatedCopy(locked, file, CopyCompared::BytesOnly);
             copy = kept.isEmpty() ? DatedCopy{makeDatedByteCopy(locked, file), true} : DatedCopy{kept, false};
+            note.copyKept(copy.name, copy.made, locked);
             std::optional<Database> fresh = change.build(Database::openPages(copy.name), folder);
             if (fresh) {
-                folder.noteChange(file, copy.name, copy.made);
+                note.writeBegins();
                 writing = true;
             }
             return fresh;
@@ -219,6 +217,7 @@ std::optional<ReplacedContents> replaceUnreadable(const QString &file, const Con
             dropCopy(copy);
             return std::nullopt;
         }
+        note.writeDone();
     } catch (...) {
         if (!writing) {
             dropCopy(copy);
@@ -231,51 +230,7 @@ std::optional<ReplacedContents> replaceUnreadable(const QString &file, const Con
     return ReplacedContents{file, copy.name};
 }
 
-// What each kind of change did to a file, as its killed attempt is told.
-QString whatWasDone(const QString &kind, const QString &file)
-{
-    const QString name = QDir::toNativeSeparators(file);
-    if (kind == QLatin1String("conversion"))
-        return QStringLiteral("The job database %1 was brought to this version's layout").arg(name);
-    if (kind == QLatin1String("mending"))
-        return QStringLiteral("The job database %1 was given what this version needs again").arg(name);
-    if (kind == QLatin1String("rebuild"))
-        return QStringLiteral("The database %1 was rebuilt from its factory copy").arg(name);
-    if (kind == QLatin1String("repair"))
-        return QStringLiteral("The database %1 was repaired").arg(name);
-    if (kind == QLatin1String("restore"))
-        return QStringLiteral("The database %1 was given the factory defaults again").arg(name);
-    return QStringLiteral("The database %1 was changed").arg(name);
-}
-
 } // namespace
-
-QString settleKilledAttempt(const KilledAttempt &attempt)
-{
-    if (!QFileInfo::exists(attempt.copy) || attempt.database.isEmpty())
-        return {};
-    bool unchanged = false;
-    try {
-        // Opened for writing first: a write the kill cut short is played back from its journal.
-        // Byte for byte: a repair may give an index back and leave every row as it was. An empty
-        // file's copy is a database of no table.
-        const Database file = readableBySqlite(attempt.database) ? Database::open(attempt.database, OpenMode::ReadOnly)
-                                                                 : Database::openPages(attempt.database);
-        unchanged = holdsTheBytes(file, attempt.copy) || (file.fileSize() == 0 && holdsTheFile(file, attempt.copy));
-    } catch (const AppError &) {
-        return {}; // a file gone, held or not a file is named where it is used
-    }
-    if (unchanged) {
-        // The change never came: the copy this attempt made holds nothing the file does not.
-        if (attempt.copyMade && isProgramCopy(attempt.copy, attempt.database))
-            QFile::remove(attempt.copy);
-        return {};
-    }
-    return whatWasDone(attempt.kind, attempt.database)
-           + QStringLiteral(" by a run of the program that was stopped before it could say so.\rThe file as it was is "
-                            "kept as %1.")
-                 .arg(QDir::toNativeSeparators(attempt.copy));
-}
 
 std::optional<ReplacedContents> replaceContents(const QString &path, const ContentsChange &change)
 {

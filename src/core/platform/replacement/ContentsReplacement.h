@@ -18,8 +18,9 @@
 //   at every moment, failed or killed, the file holds its old bytes or the whole new contents, and
 //   the next open of the file, by this program or any other, plays a killed write back;
 // - the outcome: a failure says the file was left as it was only once that is seen, and otherwise
-//   names the dated copy that holds it; an attempt killed after its note is settled by the next
-//   start from the note in its private folder (settleKilledAttempt).
+//   names the dated copy that holds it;
+// - the note beside the file (KilledAttemptNote.h) of its copy and of when its write begins and
+//   is done, from which the next start settles an attempt killed before it could say what it did.
 
 #include "platform/files/AppError.h"
 
@@ -78,13 +79,5 @@ struct ContentsChange {
 // (the file missing, held, read-only: it was not touched) or when `build` refuses, and
 // ReplacementFailed once a dated copy was made.
 std::optional<ReplacedContents> replaceContents(const QString &path, const ContentsChange &change);
-
-struct KilledAttempt;
-
-// What the next start makes of an attempt killed once it had noted its change (removeDeadLeftovers):
-// a file that still holds its dated copy's bytes (the write never came, or its journal took it
-// back) loses the copy the attempt made, and nothing is told; a file the attempt changed is named,
-// with the copy that holds it as it was. Empty text when there is nothing to tell.
-QString settleKilledAttempt(const KilledAttempt &attempt);
 
 } // namespace hk

@@ -4,23 +4,24 @@
 #include "platform/sqlite/Database.h"
 #include "platform/sqlite/SqliteStatement.h"
 #include "platform/files/ErrorExplanation.h"
+#include "platform/replacement/DamageNote.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <cstdint>
 #include <mutex>
 #include <optional>
-#include <sys/stat.h>
 
 namespace hk {
 
 bool isDamaged(const Database &db)
 {
     try {
-        if (db.integrityProblems().isEmpty())
+        if (db.integrityProblems().isEmpty()) {
+            forgetDamage(db.path()); // a check that finds the file sound clears what was noted
             return false;
+        }
         noteDamaged(db.path());
         return true;
     } catch (const AppError &error) {
@@ -78,31 +79,9 @@ void refuseWritingIfDamaged(const Database &db)
 
 namespace {
 
-struct FileIdentity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{};
-    timespec changed{};
-    bool operator==(const FileIdentity &other) const
-    {
-        return device == other.device && inode == other.inode && size == other.size
-               && modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec
-               && changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
-    }
-};
-
-std::optional<FileIdentity> identityOf(const QString &path)
-{
-    struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return std::nullopt;
-    return FileIdentity{info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
-}
-
-// The files known damaged, by their canonical path.
+// The files known damaged, by their canonical path: each file's identity when it was found so.
 std::mutex g_lock;
-QHash<QString, FileIdentity> g_damaged;
+QHash<QString, QByteArray> g_damaged;
 
 QString keyOf(const QString &path)
 {
@@ -114,12 +93,27 @@ QString keyOf(const QString &path)
 
 void noteDamaged(const QString &path)
 {
-    const std::optional<FileIdentity> identity = identityOf(path);
-    if (!identity)
-        return;
     const QString key = keyOf(path);
-    const std::lock_guard lock(g_lock);
-    g_damaged.insert(key, *identity);
+    const QByteArray identity = damageIdentityOf(key);
+    if (identity.isEmpty())
+        return;
+    {
+        const std::lock_guard lock(g_lock);
+        if (g_damaged.value(key) == identity)
+            return; // noted already, beside the file too
+        g_damaged.insert(key, identity);
+    }
+    writeDamageNote(key, identity);
+}
+
+void forgetDamage(const QString &path)
+{
+    const QString key = keyOf(path);
+    {
+        const std::lock_guard lock(g_lock);
+        g_damaged.remove(key);
+    }
+    removeDamageNote(key);
 }
 
 namespace {
@@ -129,33 +123,36 @@ namespace {
 
 bool knownDamaged(const QString &path)
 {
-    {
-        const std::lock_guard lock(g_lock);
-        if (g_damaged.isEmpty())
-            return false;
-    }
     const QString key = keyOf(path);
-    const std::optional<FileIdentity> now = identityOf(path);
+    std::optional<QByteArray> noted;
     {
         const std::lock_guard lock(g_lock);
-        const auto noted = g_damaged.constFind(key);
-        if (noted == g_damaged.cend())
-            return false;
-        if (now && *noted == *now)
-            return true;
+        if (const auto found = g_damaged.constFind(key); found != g_damaged.cend())
+            noted = *found;
+    }
+    if (!noted)
+        noted = notedDamage(key); // found by an earlier run
+    if (!noted)
+        return false;
+    const QByteArray now = damageIdentityOf(key);
+    if (!now.isEmpty() && *noted == now) {
+        const std::lock_guard lock(g_lock);
+        g_damaged.insert(key, now);
+        return true;
+    }
+    {
+        const std::lock_guard lock(g_lock);
         g_damaged.remove(key);
     }
-    if (!now)
+    if (now.isEmpty())
         return false; // gone: what opens it says so
-    // Changed since: checked again, and noted again when still damaged.
+    // Changed since: checked again, which notes it again when still damaged and forgets it when
+    // sound.
     try {
-        if (!isDamaged(path))
-            return false;
+        return isDamaged(path);
     } catch (const AppError &) {
         return false; // held or unreadable: the write meets that itself
     }
-    noteDamaged(path);
-    return true;
 }
 
 void refuseWritingIfKnownDamaged(const QString &path)

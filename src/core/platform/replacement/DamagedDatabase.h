@@ -10,8 +10,9 @@ namespace hk {
 
 class Database;
 
-// Whether the file fails its integrity check, or cannot be read as a database at all. Throws
-// AppError when it cannot be opened (missing, held by another program).
+// Whether the file fails its integrity check, or cannot be read as a database at all; what is
+// found is noted (noteDamaged), or forgotten when the file is sound. Throws AppError when it cannot
+// be opened (missing, held by another program).
 bool isDamaged(const QString &path);
 bool isDamaged(const Database &db);
 
@@ -25,12 +26,15 @@ QString damageFound(const QString &path);
 void refuseWritingIfDamaged(const Database &db);
 
 // Damage known in use. Wherever SQLite finds a file damaged (any read, the start's check), the
-// database layer notes it here, with the file's identity then (device, inode, size, times). The
-// file stays known as damaged while that identity holds; once it changes (its repair wrote it, a
-// sound copy was put in its place, another program wrote it), the next question checks it again
-// and goes by what the check finds. So nothing needs to forget a file: its repair does it.
+// database layer notes it here, with the file's identity then (inode, size, times), and beside the
+// job database for later runs (DamageNote.h). The file stays known as damaged
+// while that identity holds; once it changes (its repair wrote it, a sound copy was put in its
+// place, another program wrote it), the next question checks it again and goes by what the check
+// finds. A check that finds the file sound (isDamaged, a repair's) forgets it.
 void noteDamaged(const QString &path);
-// Whether the file was found damaged in use and is still so. Cheap while nothing was noted.
+void forgetDamage(const QString &path);
+// Whether the file was found damaged, in this run or an earlier one, and is still so. Costs a look
+// at the file and its note.
 bool knownDamaged(const QString &path);
 // Throws AppError(NotADatabase) with damagedFileText (ErrorExplanation.h) when the file is known damaged: for a routine
 // that is about to write into it, before it opens a transaction.

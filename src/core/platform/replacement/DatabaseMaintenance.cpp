@@ -306,11 +306,14 @@ RepairReport repairDatabase(const QString &path, const QStringList &positionalTa
         return Database::open(recovered, OpenMode::ReadOnly);
     };
     const std::optional<ReplacedContents> replaced = replaceContents(report.database, change);
-    if (!replaced)
-        return report;
-    report.backup = replaced->backup;
-    report.replaced = true;
-    report.stillFound = Database::open(report.database, OpenMode::Shared).integrityProblems();
+    if (replaced) {
+        report.backup = replaced->backup;
+        report.replaced = true;
+        report.stillFound = Database::open(report.database, OpenMode::Shared).integrityProblems();
+    }
+    // Found sound, or mended: the damage an earlier read noted is not held against it any more.
+    if (report.sound() || (report.replaced && report.stillFound.isEmpty()))
+        forgetDamage(report.database);
     return report;
 }
 

@@ -169,6 +169,11 @@ bool holdsTheBytes(const Database &db, const QString &copy, BytesCompared compar
     return tail.size() == size - copySize && tail.count('\0') == tail.size();
 }
 
+bool isDatedCopyName(const QString &database, const QString &name)
+{
+    return copiesBeside(database, false, {name}).size() == 1;
+}
+
 void removeDeadPartCopies(const QString &file)
 {
     removeDeadPartCopies(QStringList{file});

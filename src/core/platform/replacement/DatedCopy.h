@@ -33,6 +33,8 @@ void removeDeadPartCopies(const QStringList &files);
 // The dated copy's name beside a database: "LPROJECTS-backup-2025-03-14.MDB", and for further
 // copies of that day "LPROJECTS-backup-2025-03-14-2.MDB" and on.
 QString datedCopyName(const QString &database, const QDate &date, int number = 1);
+// Whether `name` is the name of one of the database's dated copies, of any day, in its folder.
+bool isDatedCopyName(const QString &database, const QString &name);
 
 class Database;
 

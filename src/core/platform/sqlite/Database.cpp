@@ -7,6 +7,7 @@
 #include "platform/sqlite/RollbackJournal.h"
 #include "platform/sqlite/SqlNames.h"
 #include "platform/sqlite/SqliteStatement.h"
+#include "platform/sqlite/JournalNames.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -234,7 +235,8 @@ int stepBackup(sqlite3_backup *backup, int pages)
 }
 
 // The file as stored, whatever the case of its name; a missing file or folder is named, and so is
-// anything but a file under the name (a pipe, whose open would wait for good; a device).
+// anything but a file under the name (a pipe, whose open would wait for good; a device) or under a
+// name beside it where SQLite keeps its journal.
 QString existingFile(const QString &path)
 {
     requireFolder(path);
@@ -245,6 +247,7 @@ QString existingFile(const QString &path)
                        failureExplanation(err::FileNotFound, path));
     }
     refuseAnythingButAFile(actual);
+    refuseAnythingButAFileBeside(actual);
     return actual;
 }
 
@@ -319,6 +322,17 @@ Database Database::openPages(const QString &path)
     db.m_path = actual;
     db.m_readOnly = true;
     return db;
+}
+
+void Database::playBackJournal(const QString &path)
+{
+    const std::shared_ptr<SqliteConnection> connection = openConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
+    try {
+        checkReadable(*connection);
+    } catch (const AppError &error) {
+        if (error.number() != err::NotADatabase)
+            throw;
+    }
 }
 
 Database::Database() = default;

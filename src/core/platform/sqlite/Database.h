@@ -114,6 +114,11 @@ public:
     // reading its bytes (fileBytes, PageRecovery.h) and nothing else: no statement is run on it.
     // Throws FileNotFound, PathNotFound.
     static Database openPages(const QString &path);
+    // Lets SQLite play back the journal a write cut short left beside the file, as the next open of
+    // it by any program does, and runs nothing else on it: no setting of the file is changed. For
+    // the program's own files; a link under the name is not followed. A file SQLite cannot read is
+    // no failure. Throws AppError (FileInUse while another holder writes it).
+    static void playBackJournal(const QString &path);
 
     // How long an open or a write waits for another machine's lock before failing with 3045.
     static void setBusyTimeout(int milliseconds);

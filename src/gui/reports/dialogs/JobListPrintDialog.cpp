@@ -156,7 +156,7 @@ void JobListPrintDialog::FillGrid()
     textGridModel(m_ui.GridJobs)->clear();
     m_jobs.reset();
     auto jobs = std::make_shared<jobstore::SortedJobList>();
-    const QString jobDatabase = jobstore::jobDatabasePath(appState().Company.NetworkPath);
+    const QString jobDatabase = jobstore::jobDatabasePath(appState().dataFolder());
     try {
         *jobs = jobstore::listJobs(jobDatabase, m_order);
     } catch (const AppError &failure) {
@@ -224,7 +224,7 @@ void JobListPrintDialog::jobClicked(int row)
     // The row picked is read by its place, as the customer window opens it: of two records of one
     // job number, the one picked (the first of its number when its place holds it no more). Its
     // rooms are read when it prints.
-    const QString jobDatabase = jobstore::jobDatabasePath(appState().Company.NetworkPath);
+    const QString jobDatabase = jobstore::jobDatabasePath(appState().dataFolder());
     m_chosen.reset();
     try {
         const Database db = jobstore::openJobDatabase(jobDatabase, OpenMode::ReadOnly);
@@ -257,7 +257,7 @@ void JobListPrintDialog::printClicked()
     // asks; the sum chosen is printed, the stored job left as it is.
     if (tickedReports().contains(ReportId::Proposal) && !totalSettledForPrint(job.saved->bid))
         return;
-    job.jobRead = readChosenJob(jobstore::jobDatabasePath(appState().Company.NetworkPath), job.saved, job.job,
+    job.jobRead = readChosenJob(jobstore::jobDatabasePath(appState().dataFolder()), job.saved, job.job,
                                 job.totals,
                                 engine::designUFactorDefaults(settings::designDataPath(appState().ProgramFolder)),
                                 m_chosenRowid);

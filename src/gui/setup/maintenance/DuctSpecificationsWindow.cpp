@@ -1,5 +1,6 @@
 #include "setup/maintenance/DuctSpecificationsWindow.h"
 
+#include "setup/DataFolderDuctSizes.h"
 #include "setup/maintenance/DuctSpecBoxes.h"
 #include "shared/ClassicColour.h"
 #include "shared/widgets/ControlTable.h"
@@ -159,7 +160,7 @@ DuctSpecificationsWindow::DuctSpecificationsWindow(QWidget *parent)
         setTabOrder(order[i - 1], order[i]);
     m_editor = std::make_unique<SettingsRowEditor>(QStringLiteral("DuctSpec"), QStringLiteral("duct sizes"),
                                                    QStringLiteral("Duct Specifications"), boxes,
-                                                   [](const QString &typed) { return typed; });
+                                                   [](const QString &typed) { return typed; }, takeDataFolderDuctSizes);
     // From its first move on, the bar stops at the panel's end.
     auto *scrolling = new ScrollingPanel(m_ui.VScroll1, m_ui.PixScroll, DesignedRange, RowStep, this);
     scrolling->setOnEveryChange(PanelHeight - ViewHeight);

@@ -25,6 +25,7 @@
 
 #include <QDir>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -228,7 +229,12 @@ ProgramMaintenanceWindow::ProgramMaintenanceWindow(QWidget *parent)
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     textGridModel(grid)->setRows(DesignedRows, DesignedColumns, {});
-    connect(grid, &QTableView::clicked, this, [this](const QModelIndex &cell) { jobClicked(cell.row()); });
+    // The record a row highlights is kept as the row showed it then, the one a deletion checks
+    // against, whether a click or a key moved the highlight there.
+    connect(grid->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (const std::optional<int> row = highlightedRow())
+            listedAt(*row);
+    });
 
     connect(m_ui.cmdConfirmDelete, &QPushButton::clicked, this, &ProgramMaintenanceWindow::confirmDelete);
     connect(m_ui.cmdCompactProject, &QPushButton::clicked, this, &ProgramMaintenanceWindow::compactProject);
@@ -249,7 +255,7 @@ void ProgramMaintenanceWindow::onLoad()
     m_ui.txtJobNumber->clear();
     m_shownJobNumber.reset();
     m_sharedAsked.clear();
-    m_damageTold = false;
+    m_damageChecked = false;
     openFrame(); // a background picture that cannot be read is left out
 }
 
@@ -278,17 +284,29 @@ void ProgramMaintenanceWindow::onUnload(bool &cancel)
 
 void ProgramMaintenanceWindow::onActivate()
 {
-    tellKnownDamage();
+    nameDamage();
     fillJobNumber();
     if (fillJobList(false, NoEntries, DatabaseManagement))
         offerOwnNumbers();
 }
 
-void ProgramMaintenanceWindow::tellKnownDamage()
+void ProgramMaintenanceWindow::nameDamage()
 {
-    if (m_damageTold || !knownDamaged(jobDatabase()))
+    if (m_damageChecked)
         return;
-    m_damageTold = true;
+    m_damageChecked = true;
+    // The whole file is checked, under the hourglass (a large file takes a while): damage no read
+    // has met yet (a page of rooms no job window opened) is named too. What keeps the file from
+    // being checked at all (missing, held) is named by the reads below.
+    bool damaged = false;
+    try {
+        HourglassCursor hourglass;
+        damaged = isDamaged(jobDatabase());
+    } catch (const AppError &) {
+        return;
+    }
+    if (!damaged)
+        return;
     showMessage(damagedFileText(jobDatabase())
                     + QStringLiteral("\rNothing is saved, deleted or numbered in it until it is repaired: click REPAIR "
                                      "PROJECT DATABASE (or replace it with a sound copy)."),
@@ -414,7 +432,6 @@ bool ProgramMaintenanceWindow::fillJobList(bool keepRows, const QString &emptyTe
 
 void ProgramMaintenanceWindow::clearJobList()
 {
-    m_selectedRow.reset();
     m_jobs.reset();
     m_shown.reset();
     TextGridModel *model = textGridModel(m_ui.GridDelete);
@@ -447,13 +464,14 @@ void ProgramMaintenanceWindow::fitColumns(const QStringList &dates)
     }
 }
 
-void ProgramMaintenanceWindow::jobClicked(int row)
+std::optional<int> ProgramMaintenanceWindow::highlightedRow() const
 {
-    // The record as the row shows it: the one a deletion takes, when its place still holds it so.
-    if (listedAt(row))
-        m_selectedRow = row;
-    else
-        m_selectedRow.reset();
+    // The list's selection is what it highlights, whether a click or a key moved it; a new fill
+    // of the list clears it.
+    const QModelIndexList rows = m_ui.GridDelete->selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.first().row();
 }
 
 void ProgramMaintenanceWindow::saveJobNumber()
@@ -486,7 +504,9 @@ void ProgramMaintenanceWindow::confirmDelete()
         showMessage(QStringLiteral("Projects can only be deleted on the machine where your networked files are stored"));
         return;
     }
-    const jobstore::ListedJob *shown = m_selectedRow ? listedAt(*m_selectedRow) : nullptr;
+    // The record as the highlighted row shows it: the one deleted, when its place still holds it so.
+    const std::optional<int> row = highlightedRow();
+    const jobstore::ListedJob *shown = row ? listedAt(*row) : nullptr;
     if (!shown)
         return;
     const jobstore::ListedJob picked = *shown;
@@ -501,9 +521,11 @@ void ProgramMaintenanceWindow::confirmDelete()
             for (qsizetype at = 0; at < shared.customers.size(); ++at)
                 if (shared.places.value(at) != picked.rowid)
                     others << recordName(shared.customers.at(at));
+    // Named as the list shows it, with what tells two quotes of one customer apart.
     const QString customer = picked.customerName.trimmed();
-    const QString job = customer.isEmpty() ? QStringLiteral("job %1").arg(*jobNumber)
-                                           : QStringLiteral("job %1 (%2)").arg(QString::number(*jobNumber), customer);
+    const QString quality = picked.quality + QStringLiteral(" quality");
+    const QString job = QStringLiteral("job %1 (%2)").arg(QString::number(*jobNumber),
+                                                         customer.isEmpty() ? quality : customer + QStringLiteral(", ") + quality);
     const QString question =
         others.isEmpty()
             ? QStringLiteral("Delete %1?\rIts customer details and all of its rooms are removed from the job database "

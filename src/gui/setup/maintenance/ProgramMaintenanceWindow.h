@@ -44,9 +44,10 @@ protected:
 
 private:
 
-    // A job database found damaged in use is named once a visit, with the way back: nothing
-    // writes into it until it is repaired.
-    void tellKnownDamage();
+    // The job database is checked as the window opens, once a visit: a damaged one is named with
+    // the way back (nothing writes into it until it is repaired), a sound one forgets damage an
+    // earlier read noted.
+    void nameDamage();
     void fillJobNumber();
     // Reads the jobs into the list; with `keepRows` the grid keeps at least the rows it has.
     // Shows `emptyText` (with its title) when there is no job. False when the list could not be read.
@@ -60,7 +61,8 @@ private:
     // A job number two records share cannot be saved under: the user is offered, once a visit,
     // to give every record of it but the first a number of its own.
     void offerOwnNumbers();
-    void jobClicked(int row);
+    // The row highlighted in the list, by a click or the arrow keys: the job a deletion takes.
+    std::optional<int> highlightedRow() const;
     void confirmDelete();
     void compactProject();
     void repairProject();
@@ -86,10 +88,9 @@ private:
     std::shared_ptr<const jobstore::SortedJobList> m_jobs;
     std::shared_ptr<ShownRows<jobstore::ListedJob>> m_shown;
     QList<jobstore::JobNumberFaults::Shared> m_shared; // the numbers several records share, as listed
-    std::optional<int> m_selectedRow;   // the row clicked since the last fill
     std::optional<QString> m_shownJobNumber; // the number the box was given; none when it could not be read
     QSet<std::int64_t> m_sharedAsked;        // shared job numbers offered their own numbers this visit
-    bool m_damageTold = false;               // the job database's known damage named this visit
+    bool m_damageChecked = false;            // the job database checked this visit
 };
 
 } // namespace hk::setup

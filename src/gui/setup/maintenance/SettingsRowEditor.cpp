@@ -31,12 +31,14 @@ void setBoxText(QWidget *box, const QString &text)
 
 } // namespace
 
-SettingsRowEditor::SettingsRowEditor(QString table, QString what, QString title, QList<Box> boxes, StoredText stored)
+SettingsRowEditor::SettingsRowEditor(QString table, QString what, QString title, QList<Box> boxes, StoredText stored,
+                                     std::function<void()> saved)
     : m_table(std::move(table))
     , m_what(std::move(what))
     , m_title(std::move(title))
     , m_boxes(std::move(boxes))
     , m_stored(std::move(stored))
+    , m_saved(std::move(saved))
 {
 }
 
@@ -55,6 +57,7 @@ void SettingsRowEditor::fill()
         fields << box.row.field;
     const settings::LoadedRow loaded = settings::loadFirstRow(m_file, m_table, fields);
     m_read.clear();
+    m_filledTexts.clear();
     for (const Box &box : m_boxes) {
         QString text;
         for (const settings::FieldText &value : loaded.values)
@@ -62,6 +65,7 @@ void SettingsRowEditor::fill()
                 text = value.text;
         const bool read = !loaded.unread.contains(box.row.field);
         setBoxText(box.widget, text);
+        m_filledTexts << FieldFocus::boxText(box.widget);
         box.widget->setEnabled(read);
         if (read)
             m_read << box.row.field;
@@ -82,9 +86,18 @@ bool SettingsRowEditor::save()
     if (!m_filled)
         return false;
     QList<settings::FieldText> values;
-    for (const Box &box : m_boxes)
-        if (m_read.contains(box.row.field))
-            values << settings::FieldText{box.row.field, m_stored(FieldFocus::boxText(box.widget))};
+    QList<qsizetype> written;
+    for (qsizetype i = 0; i < m_boxes.size(); ++i) {
+        const Box &box = m_boxes[i];
+        const QString text = FieldFocus::boxText(box.widget);
+        // A box as it was filled keeps its stored value as it is (a Null one too).
+        if (m_read.contains(box.row.field) && text != m_filledTexts[i]) {
+            values << settings::FieldText{box.row.field, m_stored(text)};
+            written << i;
+        }
+    }
+    if (values.isEmpty())
+        return false;
     try {
         settings::saveFirstRow(m_file, m_table, values);
     } catch (const AppError &error) {
@@ -94,7 +107,11 @@ bool SettingsRowEditor::save()
                     Buttons::OK, QStringLiteral("Program Error"));
         return false;
     }
-    return !values.isEmpty();
+    for (const qsizetype i : written)
+        m_filledTexts[i] = FieldFocus::boxText(m_boxes[i].widget);
+    if (m_saved)
+        m_saved();
+    return true;
 }
 
 } // namespace hk::setup

@@ -11,9 +11,10 @@ UnsavedDataAnswer askAboutUnsavedData(UnsavedDataWording wording, const QString 
         const QString text = QStringLiteral("You have unsaved data, which cannot be saved yet:\r") + unsavable
                              + QStringLiteral("\rClick on NO to continue without saving.\r"
                                               "Click on CANCEL to stay in the job and complete it.");
-        // Cancel is the default: Enter keeps the work, never drops it unsaved.
+        // Cancel is the default: Enter keeps the work, never drops it unsaved. No answers its
+        // access key, Alt+N or a bare N, as on the question with Yes.
         const int chosen = showChoice(text, QStringLiteral("Save Data"),
-                                      {QStringLiteral("No"), QStringLiteral("Cancel")}, Icon::Question, 1);
+                                      {QStringLiteral("&No"), QStringLiteral("Cancel")}, Icon::Question, 1);
         return chosen == 0 ? UnsavedDataAnswer::Leave : UnsavedDataAnswer::Stay;
     }
     const QString text = wording == UnsavedDataWording::Long

@@ -6,10 +6,12 @@
 #include "jobstore/RoomTexts.h"
 #include "platform/sqlite/Database.h"
 #include "support/DatabaseFileTools.h"
+#include "support/FaultedPages.h"
 #include "reports/WorkedJob.h"
 #include "reports/dialogs/JobListPrintDialog.h"
 #include "shared/widgets/CurrentWindow.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -441,6 +443,33 @@ TEST_F(JobListPrintDialogTest, ReopenedItStartsAfresh)
     EXPECT_TRUE(enabledBoxes(&window).isEmpty());
     EXPECT_EQ(window.listOrder(), jobstore::JobListOrder::DateOldestFirst);
     EXPECT_EQ(window.chosenJob(), std::nullopt);
+}
+
+// A list of many jobs opened again reuses the memory the list before it freed: a reopening
+// faults in no page of its list or its sort's keys again.
+TEST_F(JobListPrintDialogTest, OpenedAgainItReusesTheMemoryItsListFreed)
+{
+    constexpr int Jobs = 20000;
+    Database::open(job.folder.jobsDatabase())
+        .execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                 "INSERT INTO Projects (JobNumber, Customername, JobDate) "
+                 "SELECT i, 'Whitfield ' || i, '12/' || (i % 28 + 1) || '/2026' FROM n",
+                 {FieldValue(Jobs)});
+    JobListPrintDialog &window = open();
+    QApplication::processEvents(); // painted
+    for (int opening = 0; opening < 2; ++opening) { // the allocator settles where a list lies
+        window.close();
+        window.load();
+        QApplication::processEvents();
+    }
+    window.close();
+    const long before = faultedPages();
+    window.load();
+    QApplication::processEvents();
+    const long faulted = faultedPages() - before;
+    ASSERT_EQ(grid()->model()->rowCount(), Jobs);
+    // The list takes 16 bytes a job and the sort's keys 8: a page holds those of 170 jobs.
+    EXPECT_LT(faulted, Jobs / 170 / 4) << faulted << " pages faulted in";
 }
 
 TEST_F(JobListPrintDialogTest, AJobDatabaseThatCannotBeUsedIsNamedWithWhatIsWrongAndLeftAsItWas)

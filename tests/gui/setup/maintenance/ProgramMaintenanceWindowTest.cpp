@@ -2,6 +2,7 @@
 // compacting and repairing, restoring the defaults, the menu bar and closing.
 #include "setup/maintenance/ProgramMaintenanceWindow.h"
 
+#include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/JobFile.h"
 #include "platform/files/AppError.h"
 #include "platform/sqlite/Database.h"
@@ -19,6 +20,7 @@
 #include "shared/NumberText.h"
 #include "shared/Twips.h"
 #include "support/DatabaseFileTools.h"
+#include "support/FaultedPages.h"
 #include "support/FaultyFileSystem.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedDialogs.h"
@@ -38,6 +40,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QItemSelectionModel>
 #include <QTest>
 #include <gtest/gtest.h>
 #ifdef __GLIBC__
@@ -146,6 +149,15 @@ protected:
             rows << cells.join(QLatin1Char('/'));
         }
         return rows;
+    }
+    // The first box names the job database's damage, with the way back.
+    void expectDamageNamedFirst() const
+    {
+        ASSERT_FALSE(dialogs->shown().isEmpty());
+        EXPECT_EQ(dialogs->shown().first().text,
+                  damagedFileText(folder.jobsDatabase())
+                      + "\rNothing is saved, deleted or numbered in it until it is repaired: click REPAIR PROJECT "
+                        "DATABASE (or replace it with a sound copy).");
     }
     QStringList shownTexts() const
     {
@@ -259,6 +271,12 @@ TEST_F(ProgramMaintenance, JobsOfOneCustomerAreToldApartByNumberDateAndQuality)
         const QPoint columnLeft = grid()->viewport()->mapTo(window.get(), QPoint(grid()->columnViewportPosition(column), 0));
         EXPECT_EQ(find<QLabel>(heading)->mapTo(window.get(), QPoint()).x(), columnLeft.x()) << heading;
     }
+    // The question before a deletion names the quote by its quality too.
+    clickCell(1, 0);
+    dialogs->clear();
+    click("cmdConfirmDelete"); // unanswered: No
+    EXPECT_EQ(shownTexts(), QStringList{DeleteQuestion.arg("41 (Whitfield, Dale & Karen Whitfield-Brandstetter, Best quality)")});
+    EXPECT_TRUE(jobStored(41));
 }
 
 // A job file of many years: the list keeps each job's place and reads what a row shows when the
@@ -301,12 +319,39 @@ TEST_F(ProgramMaintenance, AListOfManyJobsCostsAFewBytesAJobAndNothingOnceClosed
     dialogs->clear();
     dialogs->answerNext(answer::Yes);
     click("cmdConfirmDelete");
-    EXPECT_EQ(shownTexts(), QStringList{DeleteQuestion.arg(QStringLiteral("%1 (Whitfield, Dale & Karen %2)").arg(100 + Jobs).arg(Jobs))});
+    EXPECT_EQ(shownTexts(), QStringList{DeleteQuestion.arg(QStringLiteral("%1 (Whitfield, Dale & Karen %2, Best quality)").arg(100 + Jobs).arg(Jobs))});
     EXPECT_FALSE(jobStored(100 + Jobs));
     EXPECT_TRUE(jobStored(100 + Jobs - 1));
     EXPECT_EQ(cell(last - 1, 0), QString::number(100 + Jobs - 1));
     EXPECT_EQ(cell(last, 0), QString());
 #endif
+}
+
+// Opened again, the window reuses the memory the list before it freed: a reopening faults in no
+// page of its list again.
+TEST_F(ProgramMaintenance, OpenedAgainItReusesTheMemoryItsListFreed)
+{
+    constexpr int Jobs = 20000;
+    Database::open(folder.jobsDatabase())
+        .execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                 "INSERT INTO Projects (JobNumber, Customername, JobDate) "
+                 "SELECT i, 'Whitfield ' || i, '12/15/2026' FROM n",
+                 {FieldValue(Jobs)});
+    open();
+    QApplication::processEvents(); // painted
+    for (int opening = 0; opening < 2; ++opening) { // the allocator settles where a list lies
+        window->close();
+        window->load();
+        QApplication::processEvents();
+    }
+    window->close();
+    const long before = test::faultedPages();
+    window->load();
+    QApplication::processEvents();
+    const long faulted = test::faultedPages() - before;
+    ASSERT_EQ(gridRows(), Jobs + 7);
+    // The list takes 16 bytes a job: a page holds 256 jobs' places.
+    EXPECT_LT(faulted, Jobs / 256 / 4) << faulted << " pages faulted in";
 }
 
 TEST_F(ProgramMaintenance, NoJobSavedYetIsSaidAndTheNumberIsStillShown)
@@ -423,7 +468,7 @@ TEST_F(ProgramMaintenance, ConfirmDeleteRemovesTheClickedJobWithItsRoomsAndLists
     clickCell(1, 1); // the customer cell selects the job as well as its number
     dialogs->answerNext(answer::Yes);
     click("cmdConfirmDelete");
-    EXPECT_EQ(shownTexts(), QStringList{DeleteQuestion.arg("26 (Customer 26)")});
+    EXPECT_EQ(shownTexts(), QStringList{DeleteQuestion.arg("26 (Customer 26, Normal quality)")});
     EXPECT_FALSE(jobStored(26));
     EXPECT_FALSE(roomsStored(26));
     EXPECT_TRUE(jobStored(25) && roomsStored(25) && jobStored(27) && roomsStored(27));
@@ -441,9 +486,43 @@ TEST_F(ProgramMaintenance, ConfirmDeleteRemovesTheClickedJobWithItsRoomsAndLists
     dialogs->answerNext(answer::Yes);
     click("cmdConfirmDelete");
     EXPECT_FALSE(jobStored(25) || jobStored(27));
-    EXPECT_EQ(shownTexts(), (QStringList{DeleteQuestion.arg("27 (Customer 27)"), "Your project database contains no entries."}));
+    EXPECT_EQ(shownTexts(), (QStringList{DeleteQuestion.arg("27 (Customer 27, Normal quality)"), "Your project database contains no entries."}));
     EXPECT_EQ(dialogs->shown().last().title, "Delete Project");
     EXPECT_EQ(listed(), withEmptyRows({}, 10));
+}
+
+// The job deleted is the one the list highlights, however the highlight came there: a click, then
+// the arrow keys move it, and Confirm Delete names and deletes the job highlighted, never the one
+// clicked before.
+TEST_F(ProgramMaintenance, ConfirmDeleteTakesTheHighlightedJobWhetherClickedOrMovedByKeys)
+{
+    saveJobs();
+    open();
+    const struct {
+        int clicked;
+        QList<Qt::Key> keys;
+        int highlighted, deleted;
+        QStringList left;
+    } cases[] = {
+        {0, {Qt::Key_Down, Qt::Key_Down}, 2, 27, {ThreeJobs[0], ThreeJobs[1]}},
+        {1, {Qt::Key_Up}, 0, 25, {ThreeJobs[1]}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.deleted);
+        clickCell(c.clicked, 1);
+        for (const Qt::Key key : c.keys)
+            QTest::keyClick(grid(), key);
+        ASSERT_EQ(grid()->selectionModel()->selectedRows().size(), 1);
+        ASSERT_EQ(grid()->selectionModel()->selectedRows().first().row(), c.highlighted) << "the highlight moved";
+        dialogs->clear();
+        dialogs->answerNext(answer::Yes);
+        click("cmdConfirmDelete");
+        EXPECT_EQ(shownTexts(),
+                  QStringList{DeleteQuestion.arg(QStringLiteral("%1 (Customer %1, Normal quality)").arg(c.deleted))});
+        EXPECT_FALSE(jobStored(c.deleted));
+        EXPECT_EQ(listed(), withEmptyRows(c.left, 7 + 3 - int(c.left.size())));
+    }
+    EXPECT_TRUE(jobStored(26) && roomsStored(26));
 }
 
 // A deletion cannot be undone: Confirm Delete asks first, naming the job, and No (the default)
@@ -460,7 +539,7 @@ TEST_F(ProgramMaintenance, ConfirmDeleteAsksFirstNamingTheJobAndNoChangesNothing
     click("cmdConfirmDelete"); // unanswered: the default, No
     ASSERT_EQ(dialogs->shown().size(), 1);
     const test::ShownBox question = dialogs->shown().first();
-    EXPECT_EQ(question.text, DeleteQuestion.arg("26 (Whitfield, Dale & Karen)"));
+    EXPECT_EQ(question.text, DeleteQuestion.arg("26 (Whitfield, Dale & Karen, Normal quality)"));
     EXPECT_EQ(question.title, "Delete Job");
     EXPECT_EQ(question.buttons, Buttons::YesNoDefaultNo);
     EXPECT_EQ(test::fileBytes(folder.jobsDatabase()), before);
@@ -530,11 +609,7 @@ TEST_F(ProgramMaintenance, AJobFileFoundDamagedIsNamedOnOpeningAndNothingIsDelet
     const QByteArray damaged = test::fileBytes(folder.jobsDatabase());
     dialogs->clear();
     open();
-    ASSERT_FALSE(dialogs->shown().isEmpty());
-    EXPECT_EQ(dialogs->shown().first().text,
-              damagedFileText(folder.jobsDatabase())
-                  + "\rNothing is saved, deleted or numbered in it until it is repaired: click REPAIR PROJECT DATABASE "
-                    "(or replace it with a sound copy).");
+    expectDamageNamedFirst();
     EXPECT_EQ(listed(), withEmptyRows(ThreeJobs, 7));
 
     clickCell(1, 0);
@@ -555,6 +630,32 @@ TEST_F(ProgramMaintenance, AJobFileFoundDamagedIsNamedOnOpeningAndNothingIsDelet
     // Opened again once repaired, it names nothing.
     click("cmdRepairProject");
     window.reset();
+    dialogs->clear();
+    open();
+    EXPECT_EQ(shownTexts(), QStringList());
+}
+
+// Damage no read has met (a page of rooms no job window opened, in this run or an earlier one) is
+// found by the check of the whole file the window makes as it opens, and named; the check changes
+// nothing, and a next number typed is not written into the file on closing.
+TEST_F(ProgramMaintenance, AJobFileDamagedWhereNothingReadIsCheckedAndNamedAsItOpens)
+{
+    saveJobs();
+    test::damagePage(folder.jobsDatabase(), test::pagesOf(folder.jobsDatabase(), "Rooms", "leaf").at(30)); // job 26's first room
+    const QByteArray damaged = test::fileBytes(folder.jobsDatabase());
+    dialogs->clear();
+    open();
+    expectDamageNamedFirst();
+    EXPECT_EQ(dialogs->shown().first().title, "Database Management");
+    EXPECT_EQ(listed(), withEmptyRows(ThreeJobs, 7));
+    typeNumber("40");
+    dialogs->clear();
+    window->close();
+    EXPECT_TRUE(test::fileBytes(folder.jobsDatabase()) == damaged);
+
+    // A sound file opens without a word, and so does the damaged one once repaired.
+    window.reset();
+    ASSERT_TRUE(jobstore::repairJobDatabase(folder.jobsDatabase(), dbfile::positionalTables()).replaced);
     dialogs->clear();
     open();
     EXPECT_EQ(shownTexts(), QStringList());
@@ -970,7 +1071,7 @@ TEST_F(ProgramMaintenance, ConfirmDeleteOnASharedNumberDeletesOnlyTheRecordPicke
     dialogs->clear();
     dialogs->answerNext(answer::Yes);
     click("cmdConfirmDelete");
-    EXPECT_EQ(shownTexts(), QStringList{"Delete job 26 (Whitfield, Dale & Karen)?\rIts customer details are removed "
+    EXPECT_EQ(shownTexts(), QStringList{"Delete job 26 (Whitfield, Dale & Karen, Normal quality)?\rIts customer details are removed "
                                         "from the job database and cannot be brought back.\rThe rooms stored under "
                                         "job 26 stay, with the other record of that number (Second Record)."});
     EXPECT_EQ(customersOf26(), QStringList{"Second Record"});
@@ -983,7 +1084,7 @@ TEST_F(ProgramMaintenance, ConfirmDeleteOnASharedNumberDeletesOnlyTheRecordPicke
     dialogs->clear();
     dialogs->answerNext(answer::Yes);
     click("cmdConfirmDelete");
-    EXPECT_EQ(shownTexts(), QStringList{DeleteQuestion.arg("26 (Second Record)")});
+    EXPECT_EQ(shownTexts(), QStringList{DeleteQuestion.arg("26 (Second Record, Normal quality)")});
     EXPECT_TRUE(customersOf26().isEmpty());
     EXPECT_FALSE(roomsStored(26));
     EXPECT_EQ(changeOf26(), 2);
@@ -1003,7 +1104,7 @@ TEST_F(ProgramMaintenance, ARecordChangedSinceItWasListedIsNotDeleted)
     click("cmdConfirmDelete");
     ASSERT_EQ(dialogs->shown().size(), 2);
     EXPECT_EQ(dialogs->shown()[1].text,
-              "Nothing was deleted: job 26 (Customer 26) is no longer stored in " + folder.jobsDatabase()
+              "Nothing was deleted: job 26 (Customer 26, Normal quality) is no longer stored in " + folder.jobsDatabase()
                   + " as the list showed it (another program changed, moved or deleted it meanwhile).\rThe list now "
                     "shows the job database as it is; pick the job again to delete it.");
     EXPECT_TRUE(jobStored(26) && roomsStored(26));

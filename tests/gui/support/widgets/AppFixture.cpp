@@ -17,25 +17,25 @@ AppFixture::AppFixture()
     resetWindows();
 }
 
-void AppFixture::freshAppState()
+void AppFixture::freshAppState(const QString &programFolder)
 {
     resetAppState();
     AppState &state = appState();
     state.Dialogs = dialogs.get();
-    state.ProgramFolder = folder.path();
+    state.ProgramFolder = programFolder.isEmpty() ? folder.path() : programFolder;
     state.OpenUrl = [this](const QUrl &url) {
         openedUrls << url;
         return desktopOpens;
     };
 }
 
-void AppFixture::restartProgram()
+void AppFixture::restartProgram(const QString &programFolder)
 {
     // Ending is immediate: no window's unload handler runs.
     app::windows().clear();
     mainMenu.reset();
     CurrentWindow::forget();
-    freshAppState();
+    freshAppState(programFolder);
     resetWindows();
     startMainMenu();
 }

@@ -36,9 +36,9 @@ protected:
     void resetWindows();
     // The main menu made and loaded: the whole start.
     app::MainMenu &startMainMenu();
-    // The program ended and started again on the same folders: nothing of the run before is
-    // left in memory or on the screen.
-    void restartProgram();
+    // The program ended and started again on the same folders (or from another program folder,
+    // a copy of the first one): nothing of the run before is left in memory or on the screen.
+    void restartProgram(const QString &programFolder = {});
     template <class T>
     T *find(const QWidget *window, const char *name) const
     {
@@ -55,8 +55,8 @@ protected:
     std::unique_ptr<app::MainMenu> mainMenu;
 
 private:
-    // A new application state on the program folder, answered by `dialogs`.
-    void freshAppState();
+    // A new application state on the program folder (the fixture's when empty), answered by `dialogs`.
+    void freshAppState(const QString &programFolder = {});
 };
 
 } // namespace hk::test
