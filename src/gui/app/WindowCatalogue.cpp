@@ -130,13 +130,7 @@ void connectCustomer(CustomerJobWindow &customer, WindowRegistry &registry)
     };
     customer.setWindowPlaces(&registry);
     customer.setOpenJobWorksheets(std::make_unique<CurrentJobWorksheet>(registry));
-    QObject::connect(&customer, &CustomerJobWindow::mainMenuShowRequested, [](bool toFront) {
-        FormWindow &menu = mainMenu();
-        if (toFront)
-            menu.showForm();
-        else
-            menu.setVisible(true);
-    });
+    QObject::connect(&customer, &CustomerJobWindow::mainMenuShowRequested, [] { mainMenu().showForm(); });
     QObject::connect(&customer, &CustomerJobWindow::roomWorksheetsHideRequested, &customer,
                      [roomWorksheets] { roomWorksheets([](auto &sheet) { sheet.hide(); }); });
     QObject::connect(&customer, &CustomerJobWindow::otherWorksheetsUnloadRequested, &customer, [&registry] {

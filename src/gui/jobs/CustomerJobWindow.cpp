@@ -221,13 +221,12 @@ void CustomerJobWindow::onActivate()
     activateWindow();
 }
 
+// The close box leaves for the main menu as Main Menu does.
 void CustomerJobWindow::onUnload(bool &cancel)
 {
     cancel = closedByUser() && !mayDropOpenJob();
-    if (cancel)
-        return;
-    emit mainMenuShowRequested(false);
-    dropJob();
+    if (!cancel)
+        leaveForMainMenu();
 }
 
 // --- The job coming and leaving ---------------------------------------------------------------
@@ -291,9 +290,15 @@ bool CustomerJobWindow::mayDropTypedJob()
 
 void CustomerJobWindow::mainMenuClicked()
 {
-    if (!mayDropOpenJob())
-        return;
-    emit mainMenuShowRequested(true);
+    if (mayDropOpenJob())
+        leaveForMainMenu();
+}
+
+// The main menu in front first, so the program always has a window on the screen; then every
+// window of the job goes with the job: the worksheet waiting here for one as well.
+void CustomerJobWindow::leaveForMainMenu()
+{
+    emit mainMenuShowRequested();
     hide();
     emit roomWorksheetsHideRequested();
     emit otherWorksheetsUnloadRequested();

@@ -81,7 +81,8 @@ public:
     std::optional<std::int64_t> listedJob(int row) const;
 
 signals:
-    void mainMenuShowRequested(bool toFront);
+    // The main menu shown and in front.
+    void mainMenuShowRequested();
     // The load and duct worksheets, which stay loaded, hidden.
     void roomWorksheetsHideRequested();
     void otherWorksheetsUnloadRequested(); // HeatingCostWorksheet, CoolingCostWorksheet, BidWorksheet, PaybackWorksheet
@@ -117,6 +118,9 @@ private:
     void worksheetImageClicked();
     void worksheetButtonClicked();
     void mainMenuClicked();
+    // Every way from here to the main menu (Main Menu, the close box), once the job may go: the
+    // main menu in front, this window and the worksheets gone, the job dropped.
+    void leaveForMainMenu();
     // Before the close box, Main Menu, New or Find drops a job opened in a worksheet: that
     // worksheet's question about unsaved data. False keeps the user in the job; true, the job
     // may go (saved, or its changes declined: the job dropped takes them with it).

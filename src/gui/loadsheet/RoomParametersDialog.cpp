@@ -122,11 +122,13 @@ void RoomParametersDialog::showChoices()
 
 QPoint RoomParametersDialog::placement() const
 {
-    // A little above the middle: divided by 2.2, not 2.
+    // A little above the middle: divided by 2.2, not 2. The dialog's size as it is built, not as
+    // framed: the window system frames it only once it shows, so its framed size would place it
+    // one way the first time and another way every time after.
     const float top = static_cast<float>(m_worksheet->topTwips()) +
-                      static_cast<float>(m_worksheet->heightTwips() - heightTwips()) / 2.2f;
+                      static_cast<float>(m_worksheet->heightTwips() - RoomParametersDialogHeight) / 2.2f;
     const float left = static_cast<float>(m_worksheet->leftTwips()) +
-                       static_cast<float>(m_worksheet->widthTwips() - widthTwips()) / 2.0f;
+                       static_cast<float>(m_worksheet->widthTwips() - RoomParametersDialogWidth) / 2.0f;
     return {qRound(left), qRound(top)};
 }
 

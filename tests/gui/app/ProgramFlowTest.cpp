@@ -5,6 +5,7 @@
 #include "support/QtPrinters.h"
 #include "support/widgets/AppFixture.h"
 #include "support/widgets/FakeWindow.h"
+#include "support/widgets/MainMenuWorksheets.h"
 #include "support/widgets/TextFits.h"
 #include "support/widgets/UserInput.h"
 
@@ -19,6 +20,7 @@
 #include "platform/files/FilePaths.h"
 #include "settings/DesignData.h"
 #include "platform/widgets/ImageButton.h"
+#include "platform/widgets/MessageBoxDialogLayer.h"
 #include "shared/NumberText.h"
 #include "shared/ProgramPictures.h"
 #include "shared/widgets/PendingActionPair.h"
@@ -43,6 +45,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -1426,6 +1429,66 @@ TEST_F(ProgramFlow, TheCustomerWindowGoesBackToTheMainMenuWithNothingSaved)
     EXPECT_TRUE(sheet()->isEnabled());
     EXPECT_EQ(activeName(), "LoadCalc");
     EXPECT_EQ(storedJobs(), (QMap<qint64, QString>{}));
+}
+
+// Each worksheet opened from the main menu waits behind the customer window; the customer window's
+// close box leaves for the main menu as its Main Menu does: the waiting worksheet goes too, the
+// main menu is in front, and its first click opens the worksheet again.
+TEST_F(ProgramFlow, TheCustomerWindowsCloseBoxTakesTheWaitingWorksheetWithIt)
+{
+    for (const auto &[command, name] : MainMenuWorksheets) {
+        SCOPED_TRACE(nameOf(name).toStdString());
+        for (const char *opening : {"first", "again"}) {
+            SCOPED_TRACE(opening);
+            click(mainMenu.get(), command);
+            FormWindow *sheet = &app::windows().form(name);
+            ASSERT_TRUE(sheet->isVisible());
+            ASSERT_FALSE(sheet->isEnabled()) << "the worksheet waits for a job";
+            ASSERT_EQ(activeName(), "LCustInfo");
+            ASSERT_TRUE(customer()->close());
+            settle();
+            EXPECT_FALSE(customer()->isVisible());
+            EXPECT_FALSE(sheet->isVisible()) << "the worksheet waiting for a job is left";
+            EXPECT_TRUE(mainMenu->isVisible());
+            EXPECT_EQ(activeName(), "MainMenu");
+            EXPECT_EQ(CurrentWindow::name(), WindowName::MainMenu);
+        }
+    }
+    EXPECT_EQ(boxes(), "");
+}
+
+// A saved job's customer changed, then New, on the real message boxes: the question answered with
+// the key N, its window gone and the keys given to nobody, as the window system leaves them
+// without a window manager. The customer window has the keys again, in the name New empties:
+// what the user types next goes there.
+TEST_F(ProgramFlow, KeysTypedAfterAQuestionAnsweredByAKeyGoIntoTheBoxThatHasThem)
+{
+    startNewJob(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnNormal");
+    click(sheet(), "imgSave");
+    click(sheet(), "cmdCustomerInfo");
+    auto *name = find<QLineEdit>(customer(), "txtCustomername");
+    QTest::keyClicks(name, QStringLiteral(" Jr"));
+    ASSERT_TRUE(app::windows().document().isUnsaved());
+    MessageBoxDialogLayer realBoxes;
+    appState().Dialogs = &realBoxes;
+    bool answered = false;
+    QTimer::singleShot(0, [&answered] {
+        const QPointer<QWidget> question = QApplication::activeModalWidget();
+        if (!question)
+            return;
+        QTest::keyClick(question, Qt::Key_N);
+        answered = QTest::qWaitFor([&] { return !question || !question->isVisible(); });
+        QApplication::setActiveWindow(nullptr);
+    });
+    click(customer(), "cmdNewJob");
+    appState().Dialogs = dialogs.get();
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(name->text(), QString()) << "New started afresh";
+    EXPECT_EQ(activeName(), "LCustInfo");
+    QWidget *keys = QApplication::focusWidget();
+    ASSERT_NE(keys, nullptr) << "the keys go nowhere";
+    QTest::keyClicks(keys, QStringLiteral("Whit"));
+    EXPECT_EQ(name->text(), QStringLiteral("Whit"));
 }
 
 // A new customer typed in the customer window, not yet taken into a worksheet, is asked about on

@@ -1,12 +1,15 @@
-// The main of the tests on a desktop of their own: Xvfb with a window manager, the program's own
-// application object on it (the xcb platform). Without the tools of a desktop the tests skip, and
-// the run says it skipped; a desktop that cannot be started though they are installed fails it.
+// The main of the tests on a desktop of their own: Xvfb with a window manager, or bare without one
+// (--without-window-manager), the program's own application object on it (the xcb platform).
+// Without the tools of a desktop the tests skip, and the run says it skipped; a desktop that cannot
+// be started though they are installed fails it.
 #include "app/GuardedApplication.h"
 #include "desktop/DesktopSession.h"
 #include "shared/widgets/CurrentWindow.h"
 #include "support/TestMain.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -18,7 +21,10 @@ class FreshStart : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char **argv)
 {
-    const hk::test::DesktopSession desktop;
+    using hk::test::DesktopSession;
+    const bool bare = std::any_of(argv + 1, argv + argc,
+                                  [](const char *argument) { return std::strcmp(argument, "--without-window-manager") == 0; });
+    const DesktopSession desktop(bare ? DesktopSession::Manager::None : DesktopSession::Manager::WindowManager);
     hk::test::setDesktop(&desktop);
     if (desktop.running()) {
         qputenv("DISPLAY", desktop.display().toLocal8Bit());

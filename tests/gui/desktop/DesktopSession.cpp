@@ -17,6 +17,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <vector>
 
 extern char **environ;
@@ -161,14 +162,15 @@ bool windowManagerRuns(const QByteArray &display)
 
 } // namespace
 
-DesktopSession::DesktopSession()
+DesktopSession::DesktopSession(Manager manager)
 {
     const QString server = firstFound({QStringLiteral("Xvfb")});
-    m_windowManager = firstFound({QStringLiteral("openbox"), QStringLiteral("icewm")});
+    if (manager == Manager::WindowManager)
+        m_windowManager = firstFound({QStringLiteral("openbox"), QStringLiteral("icewm")});
     QStringList lacking;
     if (server.isEmpty())
         lacking << QStringLiteral("Xvfb");
-    if (m_windowManager.isEmpty())
+    if (manager == Manager::WindowManager && m_windowManager.isEmpty())
         lacking << QStringLiteral("a window manager (openbox or icewm)");
     if (firstFound({QStringLiteral("xdotool")}).isEmpty())
         lacking << QStringLiteral("xdotool");
@@ -196,16 +198,18 @@ DesktopSession::DesktopSession()
         m_startFailed = true;
         return;
     }
-    m_manager = spawn({m_windowManager}, -1, display.toLocal8Bit());
-    const QDeadlineTimer bound(20'000);
-    while (m_manager && !windowManagerRuns(display.toLocal8Bit()) && !bound.hasExpired())
-        QThread::msleep(20);
-    if (!m_manager || !windowManagerRuns(display.toLocal8Bit())) {
-        stop(m_manager);
-        stop(m_server);
-        m_missing = m_windowManager + QStringLiteral(" did not start");
-        m_startFailed = true;
-        return;
+    if (manager == Manager::WindowManager) {
+        m_manager = spawn({m_windowManager}, -1, display.toLocal8Bit());
+        const QDeadlineTimer bound(20'000);
+        while (m_manager && !windowManagerRuns(display.toLocal8Bit()) && !bound.hasExpired())
+            QThread::msleep(20);
+        if (!m_manager || !windowManagerRuns(display.toLocal8Bit())) {
+            stop(m_manager);
+            stop(m_server);
+            m_missing = m_windowManager + QStringLiteral(" did not start");
+            m_startFailed = true;
+            return;
+        }
     }
     m_connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
     if (xcb_connection_has_error(m_connection)) {
@@ -223,6 +227,8 @@ DesktopSession::DesktopSession()
     m_state = atomNamed(m_connection, "_NET_WM_STATE");
     m_maximisedAcross = atomNamed(m_connection, "_NET_WM_STATE_MAXIMIZED_HORZ");
     m_maximisedDown = atomNamed(m_connection, "_NET_WM_STATE_MAXIMIZED_VERT");
+    m_protocols = atomNamed(m_connection, "WM_PROTOCOLS");
+    m_deleteWindow = atomNamed(m_connection, "WM_DELETE_WINDOW");
     m_display = display;
 }
 
@@ -254,12 +260,38 @@ DesktopSession::Seen DesktopSession::seen(WId window) const
     return seen;
 }
 
+QPoint DesktopSession::pointer() const
+{
+    if (!m_connection)
+        return {};
+    xcb_query_pointer_reply_t *at = xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, m_root), nullptr);
+    const QPoint shown = at ? QPoint(at->root_x, at->root_y) : QPoint();
+    free(at);
+    return shown;
+}
+
 WId DesktopSession::activeWindow() const
 {
     if (!m_connection)
         return 0;
-    const std::vector<quint32> active = property(m_connection, m_root, m_activeWindow, XCB_ATOM_WINDOW, 1);
-    return active.empty() ? 0 : WId(active.front());
+    if (managed()) {
+        const std::vector<quint32> active = property(m_connection, m_root, m_activeWindow, XCB_ATOM_WINDOW, 1);
+        return active.empty() ? 0 : WId(active.front());
+    }
+    xcb_get_input_focus_reply_t *focus = xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr);
+    xcb_window_t window = focus ? focus->focus : xcb_window_t(XCB_NONE);
+    free(focus);
+    // The focus may stand in a window inside the top-level one: its top-level window is the child
+    // of the root it lies in.
+    while (window != XCB_NONE && window != XCB_INPUT_FOCUS_POINTER_ROOT && window != m_root) {
+        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, window), nullptr);
+        const xcb_window_t parent = tree ? tree->parent : xcb_window_t(XCB_NONE);
+        free(tree);
+        if (parent == m_root)
+            return WId(window);
+        window = parent;
+    }
+    return 0;
 }
 
 DesktopSession::Hints DesktopSession::hints(WId window) const
@@ -295,20 +327,28 @@ DesktopSession::Hints DesktopSession::hints(WId window) const
 
 void DesktopSession::askToMaximise(WId window) const
 {
+    // Add both, asked by the user (a pager, a key).
+    sendMessage(window, m_state, {1, m_maximisedAcross, m_maximisedDown, 2}, m_root,
+                XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
+}
+
+void DesktopSession::askToClose(WId window) const
+{
+    sendMessage(window, m_protocols, {m_deleteWindow, XCB_CURRENT_TIME}, static_cast<quint32>(window), XCB_EVENT_MASK_NO_EVENT);
+}
+
+void DesktopSession::sendMessage(WId window, quint32 type, std::initializer_list<quint32> data, quint32 to,
+                                 quint32 mask) const
+{
     if (!m_connection)
         return;
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = static_cast<xcb_window_t>(window);
-    message.type = m_state;
-    message.data.data32[0] = 1; // add
-    message.data.data32[1] = m_maximisedAcross;
-    message.data.data32[2] = m_maximisedDown;
-    message.data.data32[3] = 2; // asked by the user (a pager, a key)
-    xcb_send_event(m_connection, 0, m_root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char *>(&message));
+    message.type = type;
+    std::copy(data.begin(), data.end(), message.data.data32);
+    xcb_send_event(m_connection, 0, to, mask, reinterpret_cast<const char *>(&message));
     xcb_flush(m_connection);
 }
 

@@ -328,7 +328,8 @@ TEST_F(CustomerJob, TheCloseBoxEmptiesTheWindowForItsNextShow)
     calls.clear();
     window->close();
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(calls, (QStringList{"main menu shown", "job dropped"}));
+    // As Main Menu leaves: the worksheets waiting for a job go with it.
+    EXPECT_EQ(calls, (QStringList{"main menu in front", "room worksheets hidden", "unload others", "job dropped"}));
     EXPECT_EQ(test::jobRooms()[1].S, QString());
     showFrom(QStringLiteral("LoadCalc"));
     EXPECT_EQ(window->widthTwips(), 6300);

@@ -22,7 +22,7 @@ void CustomerWindowTest::SetUp()
     window->setWindowPlaces(&places);
     jobs::CustomerJobWindow *customer = window.get();
     QObject::connect(customer, &jobs::CustomerJobWindow::mainMenuShowRequested,
-                     [this](bool front) { calls << (front ? "main menu in front" : "main menu shown"); });
+                     [this] { calls << QStringLiteral("main menu in front"); });
     QObject::connect(&test::jobDocument(), &model::JobDocument::jobReplaced, customer, [this] {
         if (test::jobDocument().status() == model::JobStatus::New && test::jobDocument().job() == model::newJob())
             calls << QStringLiteral("job dropped");

@@ -45,13 +45,14 @@ TEST_F(RoomParametersDialogTest, OpensCentredHorizontallyAndAboveTheMiddleWithTh
     click("cmdParameters");
     ASSERT_TRUE(dialog().isVisible());
     EXPECT_FALSE(sheet->isEnabled());
-    // Half the width to spare right of the worksheet's corner, the height to spare / 2.2 below.
+    // Half the width to spare right of the worksheet's corner, the height to spare / 2.2 below:
+    // to spare beside the dialog's built size, whatever frame the window system gives it.
     EXPECT_EQ(sheet->widthTwips(), 9600);
     EXPECT_EQ(sheet->heightTwips(), 7200);
     EXPECT_EQ(dialog().width(), 3915 / 15) << "client area";
     EXPECT_EQ(dialog().height(), 4365 / 15);
-    EXPECT_EQ(dialog().leftTwips(), 1500 + qRound((9600 - dialog().widthTwips()) / 2.0));
-    EXPECT_EQ(dialog().topTwips(), 900 + qRound((7200 - dialog().heightTwips()) / 2.2));
+    EXPECT_EQ(dialog().leftTwips(), 1500 + qRound((9600 - 3915) / 2.0));
+    EXPECT_EQ(dialog().topTwips(), 900 + qRound((7200 - 4365) / 2.2));
 
     click("CmdOKParameters");
     EXPECT_FALSE(dialog().isVisible());

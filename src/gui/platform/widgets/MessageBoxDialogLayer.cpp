@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace hk {
@@ -24,10 +25,39 @@ void prepare(QMessageBox &box, const QString &text, const QString &title, Icon i
     }
 }
 
+// The window and the control that had the keys when a box came up. A box's window going leaves
+// the keys wherever the window system puts them (without a window manager, nowhere): once it is
+// answered, the window that had them is the active one again, with the keys in the control that
+// had them, before the caller goes on (and moves them elsewhere, if it does).
+class KeysGivenBack {
+public:
+    KeysGivenBack() : m_window(QApplication::activeWindow()), m_control(QApplication::focusWidget()) {}
+    ~KeysGivenBack()
+    {
+        QWidget *window = m_window;
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!window || !window->isVisible() || !window->isEnabled() || (modal && modal != window))
+            return;
+        window->activateWindow();
+        // The window's own account: a control the window has taken the keys to meanwhile keeps them.
+        QWidget *control = m_control;
+        if (control && control->window() == window && control->isVisible() && control->isEnabled()
+            && (!window->focusWidget() || window->focusWidget() == control))
+            control->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    KeysGivenBack(const KeysGivenBack &) = delete;
+    KeysGivenBack &operator=(const KeysGivenBack &) = delete;
+
+private:
+    QPointer<QWidget> m_window;
+    QPointer<QWidget> m_control;
+};
+
 } // namespace
 
 int MessageBoxDialogLayer::show(const QString &text, const QString &title, Buttons buttons, Icon icon)
 {
+    const KeysGivenBack keys;
     QMessageBox box(QApplication::activeWindow());
     prepare(box, text, title, icon);
     if (buttons == Buttons::YesNoCancel) {
@@ -50,6 +80,7 @@ int MessageBoxDialogLayer::show(const QString &text, const QString &title, Butto
 int MessageBoxDialogLayer::choose(const QString &text, const QString &title, const QStringList &buttons, Icon icon,
                                   int defaultButton)
 {
+    const KeysGivenBack keys;
     QMessageBox box(QApplication::activeWindow());
     prepare(box, text, title, icon);
     QList<QAbstractButton *> made;
