@@ -3,7 +3,7 @@
 
 #include "support/TempDataFolder.h"
 
-#include "platform/Database.h"
+#include "platform/sqlite/Database.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

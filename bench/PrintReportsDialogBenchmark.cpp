@@ -15,7 +15,7 @@
 // stderr and makes the exit status 1.
 #include "common/JobDatabases.h"
 #include "jobstore/JobDatabase.h"
-#include "platform/Database.h"
+#include "platform/sqlite/Database.h"
 #include "reports/dialogs/JobListPrintDialog.h"
 #include "setup/maintenance/ProgramMaintenanceWindow.h"
 #include "shared/AppState.h"

@@ -4,7 +4,7 @@
 #include "jobstore/RoomTableReader.h"
 #include "jobstore/SaveData.h"
 #include "support/JobDatabaseFixture.h"
-#include "platform/Database.h"
+#include "platform/sqlite/Database.h"
 #include "shared/AppState.h"
 #include "support/widgets/BenchmarkMain.h"
 #include "support/ScriptedDialogs.h"

@@ -4,7 +4,7 @@
 #include "common/JobDatabases.h"
 #include "jobstore/JobDatabase.h"
 #include "jobs/CustomerJobWindow.h"
-#include "platform/Database.h"
+#include "platform/sqlite/Database.h"
 #include "shared/AppState.h"
 #include "shared/widgets/CurrentWindow.h"
 #include "support/widgets/BenchmarkMain.h"

@@ -5,7 +5,7 @@
 #include "app/StartUp.h"
 #include "shared/ProgramPictures.h"
 #include "app/WindowRegistry.h"
-#include "platform/Database.h"
+#include "platform/sqlite/Database.h"
 #include "shared/AppState.h"
 #include "support/widgets/BenchmarkMain.h"
 #include "support/ScriptedDialogs.h"

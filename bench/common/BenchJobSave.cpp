@@ -1,9 +1,9 @@
 #include "common/BenchJobSave.h"
 
 #include "jobstore/JobMaintenance.h"
-#include "platform/Database.h"
-#include "platform/DatabaseFiles.h"
-#include "platform/FilePaths.h"
+#include "platform/sqlite/Database.h"
+#include "platform/files/DatabaseFiles.h"
+#include "platform/files/FilePaths.h"
 #include "shared/AppState.h"
 #include "support/JobDatabaseFixture.h"
 

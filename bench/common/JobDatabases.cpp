@@ -5,9 +5,9 @@
 #include "jobstore/RoomTexts.h"
 #include "jobstore/RoomRows.h"
 #include "jobstore/RoomTableSchema.h"
-#include "platform/DatabaseFiles.h"
-#include "platform/FilePaths.h"
-#include "platform/SqlNames.h"
+#include "platform/files/DatabaseFiles.h"
+#include "platform/files/FilePaths.h"
+#include "platform/sqlite/SqlNames.h"
 #include "shared/AppState.h"
 #include "shared/NumberText.h"
 

@@ -146,7 +146,7 @@ std::string cString(const std::string &text)
 }
 
 // The tables of the file in the order they were made, each with its definition and its columns
-// (name and declared type), as arrays of the layout types of platform/FactoryLayout.h.
+// (name and declared type), as arrays of the layout types of platform/program/FactoryLayout.h.
 void writeLayout(Db &db, const std::filesystem::path &header, const std::string &name)
 {
     std::ostringstream tables, columns;
@@ -168,7 +168,7 @@ void writeLayout(Db &db, const std::filesystem::path &header, const std::string 
     {
         std::ofstream out(scratch, std::ios::binary | std::ios::trunc);
         out << "#pragma once\n// Made by hk_makedb from the factory file: its tables, their definitions and columns.\n"
-            << "#include \"platform/FactoryLayout.h\"\n\nnamespace hk::factory {\n\n"
+            << "#include \"platform/program/FactoryLayout.h\"\n\nnamespace hk::factory {\n\n"
             << "inline constexpr ColumnLayout " << name << "Columns[] = {\n" << columns.str() << "};\n\n"
             << "inline constexpr TableLayout " << name << "Tables[] = {\n" << tables.str() << "};\n\n"
             << "} // namespace hk::factory\n";

@@ -25,6 +25,10 @@ The rules:
     the windows' under src/gui/; tests/ mirrors it, its tools at its top.
   - Tests of the core (the core folders under tests/, and the core part of the test support)
     include neither a widget header nor a gui folder of src/ or tests/.
+  - The platform stands in rooms by what they do (PLATFORM_ROOMS, bottom up, each with the rooms
+    it stands on): a room includes only itself and the rooms it stands on, and no file stands in
+    the platform outside them. Inside the platform no file reaches back to itself through its
+    includes: each concept is a file, and concepts include each other one way.
 A file in a folder that no list names breaks a rule too: a new folder takes its place here.
 """
 
@@ -44,6 +48,18 @@ CORE_STANDS_ON = {
     'reports': ['platform', 'shared', 'model', 'settings', 'jobstore', 'engine'],
 }
 CORE = list(CORE_STANDS_ON)
+
+# The platform's rooms, bottom up, with the rooms each stands on: the files and folders the program
+# names and the words of its errors; the program's own folder, notes and dialogs; SQLite's access;
+# printing; and the replacing of a file's contents with its dated copies, journal, notes and
+# leftovers, which stands on the rooms below it.
+PLATFORM_ROOMS = {
+    'platform/files': [],
+    'platform/program': ['platform/files'],
+    'platform/sqlite': ['platform/files'],
+    'platform/printing': ['platform/files'],
+    'platform/replacement': ['platform/files', 'platform/program', 'platform/sqlite'],
+}
 TOOLKIT = ['platform/widgets', 'shared/widgets']
 WINDOWS = ['app', 'loadsheet', 'jobs', 'worksheets', 'reports/dialogs', 'setup']
 CATALOGUE = {'app/WindowCatalogue.cpp'}
@@ -197,8 +213,25 @@ class Checker:
         placed, misplaced = placed_sources(src, 'src', CORE, TOOLKIT + WINDOWS)
         for where, text in misplaced:
             self.fault(where, text)
+        platform = {}  # each platform file's includes of the platform: (line, name)
         for shown, path, mine in placed:
             scan = scan_of(os.path.join(self.root, shown), self.widgets)
+            if mine == 'platform' and shown.startswith('src/core/'):
+                room = folder_of(path, PLATFORM_ROOMS)
+                if room is None:
+                    self.fault(shown, 'stands in the platform outside its rooms: a new room takes its place in '
+                                      'PLATFORM_ROOMS')
+                    continue
+                platform[shown] = []
+                for at, kind, name in scan.includes:
+                    if kind != '"' or folder_of(name, every) != 'platform' or self.side_holding(src, name) != 'core':
+                        continue
+                    platform[shown].append((at, name))
+                    theirs = folder_of(name, PLATFORM_ROOMS)
+                    if theirs is not None and theirs != room and theirs not in PLATFORM_ROOMS[room]:
+                        where = 'above' if room in PLATFORM_ROOMS[theirs] else 'beside'
+                        self.fault(f'{shown}:{at}', f'"{name}": the platform room {room[9:]} includes {theirs[9:]}, '
+                                                    f'which stands {where} it')
             if mine in CORE:
                 self.widget_use(shown, scan)
                 for at in scan.dialog_calls:
@@ -220,6 +253,28 @@ class Checker:
                 problem = self.src_rule(path, mine, theirs)
                 if problem:
                     self.fault(f'{shown}:{at}', f'"{name}": {problem}')
+        self.platform_circles(platform)
+
+    def platform_circles(self, platform):
+        """Every include that closes a circle among the platform's concepts (a header and its source
+        are one concept), with the concepts of the circle."""
+        concept = lambda path: os.path.splitext(path)[0]
+        edges = {}
+        for shown, includes in platform.items():
+            mine = concept(shown[len('src/core/'):])
+            edges.setdefault(mine, set()).update(concept(name) for _, name in includes if concept(name) != mine)
+        circle = {}
+        for members in strongly_connected(edges):
+            if len(members) > 1:
+                for member in members:
+                    circle[member] = members
+        for shown, includes in platform.items():
+            mine = concept(shown[len('src/core/'):])
+            for at, name in includes:
+                members = circle.get(mine)
+                if members and concept(name) in members and concept(name) != mine:
+                    self.fault(f'{shown}:{at}', f'"{name}": the platform\'s files include each other in a circle: '
+                                                + ', '.join(sorted(members)))
 
     @staticmethod
     def src_rule(path, mine, theirs):
@@ -268,6 +323,38 @@ class Checker:
                 elif self.side_holding(src, name) == 'gui':
                     theirs = folder_of(name, gui_src)
                     self.fault(f'{shown}:{at}', f'"{name}": a test of the core includes the gui folder {theirs}')
+
+
+def strongly_connected(edges):
+    """The groups of nodes that reach one another through the edges (Tarjan's algorithm)."""
+    index, low, stack, on_stack, groups = {}, {}, [], set(), []
+    counter = [0]
+
+    def visit(node):
+        index[node] = low[node] = counter[0]
+        counter[0] += 1
+        stack.append(node)
+        on_stack.add(node)
+        for target in sorted(edges.get(node, ())):
+            if target not in index:
+                visit(target)
+                low[node] = min(low[node], low[target])
+            elif target in on_stack:
+                low[node] = min(low[node], index[target])
+        if low[node] == index[node]:
+            group = set()
+            while True:
+                member = stack.pop()
+                on_stack.discard(member)
+                group.add(member)
+                if member == node:
+                    break
+            groups.append(group)
+
+    for node in sorted(edges):
+        if node not in index:
+            visit(node)
+    return groups
 
 
 def faults(root, widgets):

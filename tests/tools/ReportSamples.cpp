@@ -7,7 +7,7 @@
 #include "reports/WorkedJob.h"
 #include "reports/proposal/ProposalReportFixture.h"
 
-#include "platform/PdfFileTarget.h"
+#include "platform/printing/PdfFileTarget.h"
 #include "reports/ReportRun.h"
 #include "support/RecordingPrintService.h"
 

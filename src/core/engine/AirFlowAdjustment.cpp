@@ -4,7 +4,7 @@
 #include "engine/RoomLoads.h"
 #include "engine/SizeDucts.h"
 #include "model/KeptTotals.h"
-#include "platform/AppError.h"
+#include "platform/files/AppError.h"
 #include "shared/NumberText.h"
 
 #include <optional>

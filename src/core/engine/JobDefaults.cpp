@@ -1,8 +1,8 @@
 #include "engine/JobDefaults.h"
 
 #include "settings/DesignData.h"
-#include "platform/AppError.h"
-#include "platform/ErrorExplanation.h"
+#include "platform/files/AppError.h"
+#include "platform/files/ErrorExplanation.h"
 #include "shared/NumberText.h"
 
 namespace hk::engine {

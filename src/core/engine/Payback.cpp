@@ -1,6 +1,6 @@
 #include "engine/Payback.h"
 
-#include "platform/AppError.h"
+#include "platform/files/AppError.h"
 #include "shared/NumberText.h"
 #include "shared/ValueRanges.h"
 

@@ -1,6 +1,6 @@
 #include "engine/RoomLoads.h"
 
-#include "platform/AppError.h"
+#include "platform/files/AppError.h"
 #include "shared/NumberText.h"
 
 #include <cmath>

@@ -3,8 +3,8 @@
 #include "settings/DesignData.h"
 #include "engine/DuctSizing.h"
 #include "engine/ValueMessages.h"
-#include "platform/AppError.h"
-#include "platform/ErrorExplanation.h"
+#include "platform/files/AppError.h"
+#include "platform/files/ErrorExplanation.h"
 #include "shared/NumberText.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 // the duct worksheet's command over the open job.
 
 #include "engine/DuctSizing.h"
-#include "platform/AppError.h"
+#include "platform/files/AppError.h"
 #include "model/Job.h"
 #include "shared/CompanySettings.h"
 #include "model/JobDocument.h"

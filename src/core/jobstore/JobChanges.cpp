@@ -1,10 +1,10 @@
 #include "jobstore/JobChanges.h"
 
-#include "platform/AppError.h"
-#include "platform/AttemptLeftovers.h"
-#include "platform/ContentsReplacement.h"
-#include "platform/DatabaseMaintenance.h"
-#include "platform/SqlNames.h"
+#include "platform/files/AppError.h"
+#include "platform/replacement/AttemptLeftovers.h"
+#include "platform/replacement/ContentsReplacement.h"
+#include "platform/replacement/DatabaseMaintenance.h"
+#include "platform/sqlite/SqlNames.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,7 +9,7 @@
 // that the job record stays the user's fields alone for every routine that reads it whole.
 
 #include "jobstore/JobDatabaseLayout.h"
-#include "platform/Database.h"
+#include "platform/sqlite/Database.h"
 #include "shared/Notice.h"
 #include "shared/StoredVersion.h"
 
@@ -56,9 +56,10 @@ QStringList changeTableFaults(const Database &db);
 // the line the user is told; empty when the table was sound. Throws AppError.
 QString mendChangeTable(Database &db);
 
-// Brings a file of layout 1 to layout 2 where it lies: its dated copy (DatabaseMaintenance.h) under
-// a read lock, then the table and the layout number in one transaction under its write lock, so a
-// kill at any moment leaves layout 1 whole or layout 2 complete. nullopt for a file of any other
+// Brings a file of layout 1 to layout 2 where it lies, through replaceContents
+// (ContentsReplacement.h): under the file's write lock from its first read to its last write, its
+// dated copy (DatedCopy.h), then the table and the layout number in one transaction, so a kill at
+// any moment leaves layout 1 whole or layout 2 complete. nullopt for a file of any other
 // layout, which convertToCurrentLayout handles. Throws AppError (FileInUse when another program
 // holds the file beyond the busy timeout, or wrote to it between the copy and the conversion: the
 // caller may try again); the file is then as it was, and no copy is left.

@@ -1,7 +1,7 @@
 #include "jobstore/JobDatabase.h"
 
-#include "platform/DatabaseFiles.h"
-#include "platform/FilePaths.h"
+#include "platform/files/DatabaseFiles.h"
+#include "platform/files/FilePaths.h"
 
 namespace hk::jobstore {
 

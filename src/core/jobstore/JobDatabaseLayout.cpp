@@ -5,13 +5,14 @@
 #include "jobstore/JobFileGaps.h"
 #include "jobstore/JobRepairLosses.h"
 #include "jobstore/RoomTableSchema.h"
-#include "platform/AppError.h"
-#include "platform/AttemptLeftovers.h"
-#include "platform/DamagedDatabase.h"
-#include "platform/ErrorExplanation.h"
-#include "platform/ContentsReplacement.h"
-#include "platform/DatabaseMaintenance.h"
-#include "platform/SqlNames.h"
+#include "platform/files/AppError.h"
+#include "platform/replacement/AttemptLeftovers.h"
+#include "platform/replacement/DamagedDatabase.h"
+#include "platform/replacement/DatedCopy.h"
+#include "platform/files/ErrorExplanation.h"
+#include "platform/replacement/ContentsReplacement.h"
+#include "platform/replacement/DatabaseMaintenance.h"
+#include "platform/sqlite/SqlNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -111,7 +112,8 @@ std::optional<std::int64_t> roomTableJob(const QString &table)
 }
 
 // A transaction of the new file's connection, begun before the file of the earlier layout is
-// read through it: the dated copy and the rows read are the file as that read lock holds it.
+// read through it: every row read is the file at one moment. The file itself cannot change
+// meanwhile: replaceContents holds its write lock from before this read to its last write.
 // Rolled back unless committed.
 class ConversionTransaction {
 public:
@@ -433,7 +435,8 @@ LayoutConversion convertToCurrentLayout(const QString &path)
         return *fromLayoutOne;
     // The file in the new layout is made in the replacement's private folder, through a connection
     // of its own to which the file of the earlier layout is attached, and replaces its contents
-    // whole at the end (replaceContents: the dated copy, the read lock, the write).
+    // whole at the end (replaceContents: the file's write lock from the first read to the last
+    // write, the dated copy, the write).
     ContentsChange change;
     change.kind = QStringLiteral("conversion");
     change.purpose = QStringLiteral("the converted job database");

@@ -7,10 +7,10 @@
 // file of no bytes, or some other database), are never written but by their replacement with the
 // user's word.
 
-#include "platform/AppError.h"
-#include "platform/AttemptLeftovers.h"
-#include "platform/Database.h"
-#include "platform/DatabaseMaintenance.h"
+#include "platform/files/AppError.h"
+#include "platform/replacement/AttemptLeftovers.h"
+#include "platform/sqlite/Database.h"
+#include "platform/replacement/DatabaseMaintenance.h"
 #include "shared/Notice.h"
 
 #include <QString>
@@ -50,12 +50,13 @@ struct LayoutConversion {
 
 // Brings a job database to the current layout. Only a file to convert needs the private folder
 // (AttemptLeftovers.h: what killed conversions left there is removed first; AppError CannotOpen
-// names the temporary folder when none can be made). Under one read lock of the file: the dated copy
-// maintenance makes (DatabaseMaintenance.h), then a new file made in a private folder with the
-// file's other tables and rows as they are and every job's rooms moved into the room table, each
-// job's rows read back and compared with its own table's. The new file is then copied over the
-// file in one transaction under its write lock (SQLite's backup API), unless someone wrote to
-// the file meanwhile: a kill at any moment leaves the earlier layout whole or the current one
+// names the temporary folder when none can be made). Through replaceContents
+// (ContentsReplacement.h), under the file's write lock from its first read to its last write
+// (others read on, none writes): a new file made in a private folder with the file's other tables
+// and rows as they are and every job's rooms moved into the room table, each job's rows read back
+// and compared with its own table's, then the dated copy (DatedCopy.h), and the new file copied
+// over the file in one transaction (SQLite's backup API), checked against a write by a program
+// that ignores the lock: a kill at any moment leaves the earlier layout whole or the current one
 // complete, and no file is renamed. Throws AppError FileInUse when another program holds the
 // file beyond the busy timeout or wrote to it meanwhile (the caller may ask to try again), and
 // AppError for any other failure; the file is then as it was. A file of layout 1, which only

@@ -5,8 +5,8 @@
 #include "jobstore/RoomTableReader.h"
 #include "jobstore/RoomTexts.h"
 #include "jobstore/StoredJob.h"
-#include "platform/AppError.h"
-#include "platform/Transaction.h"
+#include "platform/files/AppError.h"
+#include "platform/sqlite/Transaction.h"
 
 namespace hk::jobstore {
 

@@ -9,12 +9,12 @@
 #include "jobstore/RoomTexts.h"
 #include "jobstore/StoredJob.h"
 #include "model/Job.h"
-#include "platform/AppError.h"
-#include "platform/DatabaseFiles.h"
-#include "platform/ContentsReplacement.h"
-#include "platform/DatabaseMaintenance.h"
-#include "platform/FactoryLayout.h"
-#include "platform/SqlNames.h"
+#include "platform/files/AppError.h"
+#include "platform/files/DatabaseFiles.h"
+#include "platform/replacement/ContentsReplacement.h"
+#include "platform/replacement/DatabaseMaintenance.h"
+#include "platform/program/FactoryLayout.h"
+#include "platform/sqlite/SqlNames.h"
 
 #include <QDir>
 #include <QMap>

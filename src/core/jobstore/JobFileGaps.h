@@ -5,9 +5,9 @@
 // The start names a missing part and offers it back; the repair gives back both, after the dated
 // copy every change of maintenance makes. Neither is a damaged file: the integrity check passes.
 
-#include "platform/AppError.h"
-#include "platform/Database.h"
-#include "platform/FactoryRebuild.h"
+#include "platform/files/AppError.h"
+#include "platform/sqlite/Database.h"
+#include "platform/replacement/FactoryRebuild.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,9 +2,9 @@
 
 #include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/JobNumbers.h"
-#include "platform/Database.h"
+#include "platform/sqlite/Database.h"
 #include "model/ConstructionQuality.h"
-#include "platform/SqlNames.h"
+#include "platform/sqlite/SqlNames.h"
 #include "shared/ShortDateReader.h"
 
 #include <QByteArrayView>

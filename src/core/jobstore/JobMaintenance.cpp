@@ -4,9 +4,9 @@
 #include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/JobWriter.h"
 #include "jobstore/RoomTableSchema.h"
-#include "platform/AppError.h"
-#include "platform/Database.h"
-#include "platform/SqlNames.h"
+#include "platform/files/AppError.h"
+#include "platform/sqlite/Database.h"
+#include "platform/sqlite/SqlNames.h"
 
 namespace hk::jobstore {
 

@@ -1,8 +1,8 @@
 #include "jobstore/JobNumbers.h"
 
 #include "jobstore/JobDatabaseLayout.h"
-#include "platform/Database.h"
-#include "platform/SqlNames.h"
+#include "platform/sqlite/Database.h"
+#include "platform/sqlite/SqlNames.h"
 
 #include <algorithm>
 #include <cmath>

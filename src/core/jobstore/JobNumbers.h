@@ -4,7 +4,7 @@
 // and a number two records share. Every list of jobs (search, print list) leaves out the first
 // alike; the second are listed each as its own record, opened by its place, and named to the user.
 
-#include "platform/FieldValue.h"
+#include "platform/sqlite/FieldValue.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "jobstore/JobRepairLosses.h"
 
 #include "jobstore/RoomTableSchema.h"
-#include "platform/AppError.h"
-#include "platform/Database.h"
-#include "platform/SqlNames.h"
+#include "platform/files/AppError.h"
+#include "platform/sqlite/Database.h"
+#include "platform/sqlite/SqlNames.h"
 
 #include <QMap>
 #include <algorithm>

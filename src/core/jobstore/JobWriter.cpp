@@ -4,11 +4,11 @@
 #include "jobstore/JobNumbers.h"
 #include "jobstore/RoomRows.h"
 #include "jobstore/RoomTableSchema.h"
-#include "platform/AppError.h"
-#include "platform/ErrorExplanation.h"
-#include "platform/FieldAssignment.h"
-#include "platform/SqlNames.h"
-#include "platform/Utf8Texts.h"
+#include "platform/files/AppError.h"
+#include "platform/files/ErrorExplanation.h"
+#include "platform/sqlite/FieldAssignment.h"
+#include "platform/sqlite/SqlNames.h"
+#include "platform/sqlite/Utf8Texts.h"
 #include "shared/NumberText.h"
 
 #include <algorithm>

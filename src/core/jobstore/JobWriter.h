@@ -5,7 +5,7 @@
 #include "jobstore/ProjectFields.h"
 #include "jobstore/RoomRows.h"
 #include "model/Job.h"
-#include "platform/Database.h"
+#include "platform/sqlite/Database.h"
 #include "shared/JobRecords.h"
 #include "shared/StoredVersion.h"
 

@@ -1,8 +1,8 @@
 #include "jobstore/NewJobDatabase.h"
 
-#include "platform/AppError.h"
-#include "platform/Database.h"
-#include "platform/FilePaths.h"
+#include "platform/files/AppError.h"
+#include "platform/sqlite/Database.h"
+#include "platform/files/FilePaths.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -10,7 +10,7 @@
 #include "model/JobDocument.h"
 #include "shared/WindowName.h"
 
-#include "platform/FieldValue.h"
+#include "platform/sqlite/FieldValue.h"
 
 #include <QString>
 #include <QStringList>

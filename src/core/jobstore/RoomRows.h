@@ -6,8 +6,8 @@
 #include "jobstore/RoomTexts.h"
 #include "model/Job.h"
 #include "model/StorableLimits.h"
-#include "platform/FieldValue.h"
-#include "platform/Utf8Texts.h"
+#include "platform/sqlite/FieldValue.h"
+#include "platform/sqlite/Utf8Texts.h"
 #include "jobstore/RoomRecord.h"
 
 #include <QList>

@@ -2,9 +2,9 @@
 
 #include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/RoomTableSchema.h"
-#include "platform/ErrorExplanation.h"
-#include "platform/Database.h"
-#include "platform/SqlNames.h"
+#include "platform/files/ErrorExplanation.h"
+#include "platform/sqlite/Database.h"
+#include "platform/sqlite/SqlNames.h"
 
 #include <array>
 

@@ -3,8 +3,8 @@
 // every stored member from its column (names without regard to case), the return air flow from
 // the room's supply air flow, and a room named "na" read as an empty slot.
 
-#include "platform/AppError.h"
-#include "platform/Database.h"
+#include "platform/files/AppError.h"
+#include "platform/sqlite/Database.h"
 #include "jobstore/RoomRecord.h"
 
 #include <QString>

@@ -5,7 +5,7 @@
 // would store a longer text without complaint.
 
 #include "model/RoomValues.h"
-#include "platform/FieldDef.h"
+#include "platform/sqlite/FieldDef.h"
 
 #include <QList>
 #include <array>

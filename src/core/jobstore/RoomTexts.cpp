@@ -1,6 +1,6 @@
 #include "jobstore/RoomTexts.h"
 
-#include "platform/AppError.h"
+#include "platform/files/AppError.h"
 #include "shared/NumberText.h"
 
 #include <cmath>

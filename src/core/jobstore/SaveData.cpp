@@ -3,7 +3,7 @@
 #include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/JobFile.h"
 #include "jobstore/JobSaves.h"
-#include "platform/AppError.h"
+#include "platform/files/AppError.h"
 #include "shared/NumberText.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
 #include "jobstore/SearchFailure.h"
 
-#include "platform/ErrorExplanation.h"
+#include "platform/files/ErrorExplanation.h"
 #include "shared/NumberText.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 // What the user reads when a search of the job database fails: the program's message and number,
 // then what happened in words, with the file named and what to do.
 
-#include "platform/AppError.h"
+#include "platform/files/AppError.h"
 
 #include <QString>
 

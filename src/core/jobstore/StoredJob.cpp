@@ -1,7 +1,7 @@
 #include "jobstore/StoredJob.h"
 
 #include "model/ConstructionQuality.h"
-#include "platform/AppError.h"
+#include "platform/files/AppError.h"
 #include "shared/NumberText.h"
 
 #include <QLatin1StringView>

@@ -1,7 +1,7 @@
 #include "reports/DesignCriteriaReport.h"
 
 #include "engine/SizeDucts.h"
-#include "platform/Printer.h"
+#include "platform/printing/Printer.h"
 #include "reports/DuctSizeBands.h"
 #include "reports/ReportColumns.h"
 #include "reports/ReportFrame.h"

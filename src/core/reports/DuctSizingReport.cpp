@@ -1,7 +1,7 @@
 #include "reports/DuctSizingReport.h"
 
 #include "engine/AdjustedCfm.h"
-#include "platform/Printer.h"
+#include "platform/printing/Printer.h"
 #include "reports/DuctSizeBands.h"
 #include "reports/ReportColumns.h"
 #include "reports/ReportFrame.h"

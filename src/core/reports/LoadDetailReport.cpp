@@ -1,7 +1,7 @@
 #include "reports/LoadDetailReport.h"
 
 #include "model/KeptTotals.h"
-#include "platform/Printer.h"
+#include "platform/printing/Printer.h"
 #include "reports/ReportColumns.h"
 #include "reports/ReportFrame.h"
 #include "reports/ReportNumbers.h"

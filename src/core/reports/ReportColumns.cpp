@@ -1,6 +1,6 @@
 #include "reports/ReportColumns.h"
 
-#include "platform/Printer.h"
+#include "platform/printing/Printer.h"
 #include "reports/ReportFrame.h"
 
 namespace hk::reports {

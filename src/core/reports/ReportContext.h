@@ -8,7 +8,7 @@
 #include "model/Job.h"
 #include "model/UFactorDefaults.h"
 #include "shared/JobAsSaved.h"
-#include "platform/AppError.h"
+#include "platform/files/AppError.h"
 #include "shared/CompanySettings.h"
 #include "shared/CostEntries.h"
 #include "shared/JobConditions.h"

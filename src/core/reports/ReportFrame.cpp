@@ -1,6 +1,6 @@
 #include "reports/ReportFrame.h"
 
-#include "platform/Printer.h"
+#include "platform/printing/Printer.h"
 #include "reports/TextWrap.h"
 #include "settings/ReportNotes.h"
 #include "shared/AddressText.h"

@@ -1,8 +1,8 @@
 #include "reports/ReportRun.h"
 
-#include "platform/AppError.h"
-#include "platform/PaintingPrinter.h"
-#include "platform/PrintService.h"
+#include "platform/files/AppError.h"
+#include "platform/printing/PaintingPrinter.h"
+#include "platform/printing/PrintService.h"
 #include "reports/ReportCatalogue.h"
 #include "shared/NumberText.h"
 

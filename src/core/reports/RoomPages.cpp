@@ -1,6 +1,6 @@
 #include "reports/RoomPages.h"
 
-#include "platform/Printer.h"
+#include "platform/printing/Printer.h"
 
 namespace hk::reports {
 

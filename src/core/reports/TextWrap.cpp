@@ -1,6 +1,6 @@
 #include "reports/TextWrap.h"
 
-#include "platform/Printer.h"
+#include "platform/printing/Printer.h"
 #include "shared/NumberText.h"
 
 #include <algorithm>

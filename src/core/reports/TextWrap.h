@@ -1,7 +1,7 @@
 #pragma once
 // The word wrap that breaks a report note, or any long text of a report, into printed lines.
 
-#include "platform/PrintFont.h"
+#include "platform/printing/PrintFont.h"
 
 #include <QString>
 #include <QStringList>

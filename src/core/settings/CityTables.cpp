@@ -1,6 +1,6 @@
 #include "settings/CityTables.h"
 
-#include "platform/SqlNames.h"
+#include "platform/sqlite/SqlNames.h"
 
 namespace hk::settings {
 

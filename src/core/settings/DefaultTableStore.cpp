@@ -1,8 +1,8 @@
 #include "settings/DefaultTableStore.h"
 
 #include "model/RoomValues.h"
-#include "platform/AppError.h"
-#include "platform/Database.h"
+#include "platform/files/AppError.h"
+#include "platform/sqlite/Database.h"
 #include "shared/NumberText.h"
 
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "settings/DesignData.h"
 
-#include "platform/AppError.h"
-#include "platform/Database.h"
-#include "platform/DatabaseFiles.h"
-#include "platform/ErrorExplanation.h"
-#include "platform/FilePaths.h"
+#include "platform/files/AppError.h"
+#include "platform/sqlite/Database.h"
+#include "platform/files/DatabaseFiles.h"
+#include "platform/files/ErrorExplanation.h"
+#include "platform/files/FilePaths.h"
 #include "shared/NumberText.h"
 
 #include <algorithm>

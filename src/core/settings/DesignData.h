@@ -2,8 +2,8 @@
 // Reads of the design-data database ("LOADDATA.MDB"): the default tables by position, and the
 // reference lists (city design temperatures, U-factor lists).
 
-#include "platform/AppError.h"
-#include "platform/Database.h"
+#include "platform/files/AppError.h"
+#include "platform/sqlite/Database.h"
 #include "model/ConstructionQuality.h"
 #include "shared/Notice.h"
 

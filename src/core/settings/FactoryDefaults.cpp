@@ -1,10 +1,10 @@
 #include "settings/FactoryDefaults.h"
 
-#include "platform/AppError.h"
-#include "platform/ContentsReplacement.h"
-#include "platform/Database.h"
-#include "platform/DatabaseMaintenance.h"
-#include "platform/SqlNames.h"
+#include "platform/files/AppError.h"
+#include "platform/replacement/ContentsReplacement.h"
+#include "platform/sqlite/Database.h"
+#include "platform/replacement/DatabaseMaintenance.h"
+#include "platform/sqlite/SqlNames.h"
 #include "shared/NumberText.h"
 
 #include <QFileInfo>

@@ -46,7 +46,7 @@ private:
 
 // Copies the factory rows over the working rows in one transaction and reads them back before it
 // commits: every row restored, or none, after a dated copy of the design-data database as it was
-// (DatabaseMaintenance.h), which stays only when the rows were restored. Throws
+// (DatedCopy.h), which stays only when the rows were restored. Throws
 // DefaultsNotRestored.
 RestoredDefaults restoreFactoryDefaults(const QString &settingsDatabase, const QString &designDatabase);
 

@@ -1,7 +1,7 @@
 #include "settings/ReportNotes.h"
 
-#include "platform/AppError.h"
-#include "platform/Database.h"
+#include "platform/files/AppError.h"
+#include "platform/sqlite/Database.h"
 #include "shared/JobDataFailure.h"
 
 namespace hk::settings {

@@ -1,6 +1,6 @@
 #include "settings/SettingsRecord.h"
 
-#include "platform/FilePaths.h"
+#include "platform/files/FilePaths.h"
 
 #include <array>
 #include <utility>

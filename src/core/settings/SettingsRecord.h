@@ -2,7 +2,7 @@
 // How the settings record Table1 and the duct size row DuctSpec turn into CompanySettings and
 // DuctSizeTables, and how Basic Setup's boxes turn back into CompanySettings.
 
-#include "platform/AppError.h"
+#include "platform/files/AppError.h"
 #include "shared/CompanySettings.h"
 
 #include <QString>

@@ -1,9 +1,9 @@
 #include "settings/SettingsRow.h"
 
-#include "platform/AppError.h"
-#include "platform/DamagedDatabase.h"
-#include "platform/Database.h"
-#include "platform/DatabaseFiles.h"
+#include "platform/files/AppError.h"
+#include "platform/replacement/DamagedDatabase.h"
+#include "platform/sqlite/Database.h"
+#include "platform/files/DatabaseFiles.h"
 
 namespace hk::settings {
 

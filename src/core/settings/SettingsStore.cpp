@@ -1,10 +1,11 @@
 #include "settings/SettingsStore.h"
 
 #include "settings/SettingsRecord.h"
-#include "platform/DamagedDatabase.h"
-#include "platform/Database.h"
-#include "platform/DatabaseFiles.h"
-#include "platform/FilePaths.h"
+#include "platform/replacement/DamagedDatabase.h"
+#include "platform/sqlite/Database.h"
+#include "platform/files/DatabaseFiles.h"
+#include "platform/files/ErrorExplanation.h"
+#include "platform/files/FilePaths.h"
 
 namespace hk::settings {
 

@@ -1,6 +1,6 @@
 #include "shared/AppState.h"
 
-#include "platform/FilePaths.h"
+#include "platform/files/FilePaths.h"
 
 #include <memory>
 

@@ -9,9 +9,9 @@
 // Beside it, each layer keeps what belongs to the process rather than to the program's data, in
 // the one file that uses it:
 //  - the database layer's kept connections, one per file, and their busy timeout
-//    (platform/Database.cpp): a process that closed a file's last connection would drop every
+//    (platform/sqlite/Database.cpp): a process that closed a file's last connection would drop every
 //    lock it holds on the file, so connections outlive any state, reset or not;
-//  - the measured print fonts (platform/PrintFont.cpp), a cache of what never changes;
+//  - the measured print fonts (platform/printing/PrintFont.cpp), a cache of what never changes;
 //  - the save's notification (jobstore::jobSaves()), which windows connect to once;
 //  - the window registry (app::windows()) with the open job's document, the window activated last (FormWindow.cpp) and the
 //    flag that hides a focus put back from the boxes (FieldFocus.cpp), the access-key filter
@@ -19,7 +19,7 @@
 //  - which window is current (CurrentWindow.cpp), which the windows keep among themselves;
 //  - the number of beeps (Beep.cpp), which tests hear.
 
-#include "platform/DialogLayer.h"
+#include "platform/program/DialogLayer.h"
 #include "shared/CompanySettings.h"
 
 #include <QString>

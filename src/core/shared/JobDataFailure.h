@@ -3,7 +3,7 @@
 // rooms or a report note printed with it could not be read. The job store and the report notes
 // both tell it.
 
-#include "platform/AppError.h"
+#include "platform/files/AppError.h"
 #include "shared/Notice.h"
 
 namespace hk {

@@ -2,7 +2,7 @@
 // One Projects record as the job cursor read it: field values by name, names matched without
 // regard to case, a Null value kept apart from the empty text. Read-only once filled.
 
-#include "platform/FieldValue.h"
+#include "platform/sqlite/FieldValue.h"
 
 #include <QHash>
 #include <QString>

@@ -3,7 +3,7 @@
 // never shows one; it hands its notices back with its outcome, in the order they arose, and the
 // window that called it shows them (showNotices, shared/widgets/Messages.h).
 
-#include "platform/DialogLayer.h"
+#include "platform/program/DialogLayer.h"
 
 #include <QList>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "shared/ShortDateReader.h"
 
-#include "platform/AppError.h"
+#include "platform/files/AppError.h"
 
 #include <QRegularExpression>
 

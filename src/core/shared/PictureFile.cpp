@@ -1,7 +1,7 @@
 #include "shared/PictureFile.h"
 
-#include "platform/AppError.h"
-#include "platform/FilePaths.h"
+#include "platform/files/AppError.h"
+#include "platform/files/FilePaths.h"
 #include "shared/AppState.h"
 
 #include <QFile>

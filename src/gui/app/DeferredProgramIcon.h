@@ -5,7 +5,7 @@
 // first one reads it and puts it on.
 
 #include "app/StartUpThreads.h"
-#include "platform/DialogLayer.h"
+#include "platform/program/DialogLayer.h"
 
 #include <QObject>
 

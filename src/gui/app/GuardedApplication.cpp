@@ -1,6 +1,6 @@
 #include "app/GuardedApplication.h"
 
-#include "platform/AppError.h"
+#include "platform/files/AppError.h"
 #include "shared/widgets/Messages.h"
 #include "shared/NumberText.h"
 

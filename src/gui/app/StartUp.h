@@ -4,8 +4,8 @@
 // copy into DuctSizeTables, the job database in this version's layout, and the report top margin.
 // Shows start-up's messages through the dialog layer.
 
-#include "platform/AppError.h"
-#include "platform/ProgramFolder.h"
+#include "platform/files/AppError.h"
+#include "platform/program/ProgramFolder.h"
 #include "model/JobDocument.h"
 #include "shared/AppState.h"
 

@@ -16,7 +16,7 @@
 #include "engine/JobDefaults.h"
 #include "jobstore/JobSaves.h"
 #include "jobstore/SaveData.h"
-#include "platform/DatabaseFiles.h"
+#include "platform/files/DatabaseFiles.h"
 #include "settings/DesignData.h"
 #include "shared/AppState.h"
 #include "loadsheet/LoadWorksheet.h"

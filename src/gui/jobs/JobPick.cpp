@@ -9,7 +9,7 @@
 #include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/JobFile.h"
 #include "jobstore/JobRooms.h"
-#include "platform/AppError.h"
+#include "platform/files/AppError.h"
 #include "settings/DesignData.h"
 #include "shared/AppState.h"
 #include "shared/widgets/Messages.h"

@@ -8,7 +8,7 @@
 #include "jobstore/JobNumbers.h"
 #include "jobstore/SearchFailure.h"
 #include "jobstore/SearchPattern.h"
-#include "platform/AppError.h"
+#include "platform/files/AppError.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
 #include "shared/widgets/Messages.h"

@@ -1,7 +1,7 @@
 #include "setup/DataFolderDuctSizes.h"
 
-#include "platform/AppError.h"
-#include "platform/DatabaseFiles.h"
+#include "platform/files/AppError.h"
+#include "platform/files/DatabaseFiles.h"
 #include "settings/SettingsStore.h"
 #include "shared/AppState.h"
 #include "shared/NumberText.h"

@@ -1,7 +1,7 @@
 #include "setup/SetupWindow.h"
 
 #include "shared/widgets/FormMenuBar.h"
-#include "platform/AppError.h"
+#include "platform/files/AppError.h"
 #include "shared/AppState.h"
 #include "platform/widgets/HourglassCursor.h"
 #include "shared/widgets/Messages.h"

@@ -1,6 +1,6 @@
 #include "worksheets/BidWorksheet.h"
 
-#include "platform/DatabaseFiles.h"
+#include "platform/files/DatabaseFiles.h"
 #include "settings/ReportNotes.h"
 #include "shared/AppState.h"
 #include "shared/widgets/Messages.h"

@@ -1,7 +1,7 @@
 #include "worksheets/CostWorksheet.h"
 
 #include "engine/CostBoxes.h"
-#include "platform/DatabaseFiles.h"
+#include "platform/files/DatabaseFiles.h"
 #include "settings/ReportNotes.h"
 #include "shared/AppState.h"
 #include "platform/widgets/HourglassCursor.h"

@@ -11,7 +11,7 @@
 #include "model/KeptTotals.h"
 #include "engine/WorkedRoom.h"
 #include "shared/NumberText.h"
-#include "platform/Database.h"
+#include "platform/sqlite/Database.h"
 #include "support/TempDataFolder.h"
 
 #include <QDir>

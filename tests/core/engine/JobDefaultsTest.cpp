@@ -5,7 +5,7 @@
 #include "settings/DesignData.h"
 #include "engine/JobDefaults.h"
 #include "engine/SizeDucts.h"
-#include "platform/Database.h"
+#include "platform/sqlite/Database.h"
 #include "support/DatabaseFileTools.h"
 #include "support/TempDataFolder.h"
 

@@ -9,9 +9,9 @@
 #include "jobstore/JobFile.h"
 #include "jobstore/JobFileGaps.h"
 #include "jobstore/SaveData.h"
-#include "platform/AppError.h"
-#include "platform/Database.h"
-#include "platform/DatabaseMaintenance.h"
+#include "platform/files/AppError.h"
+#include "platform/sqlite/Database.h"
+#include "platform/replacement/DatabaseMaintenance.h"
 #include "support/TempDataFolder.h"
 
 #include <QDir>

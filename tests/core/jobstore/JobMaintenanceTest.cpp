@@ -4,7 +4,7 @@
 #include "jobstore/JobList.h"
 #include "jobstore/JobMaintenance.h"
 #include "jobstore/SaveData.h"
-#include "platform/AppError.h"
+#include "platform/files/AppError.h"
 #include "platform/DatabaseDump.h"
 #include "support/DatabaseFileTools.h"
 #include "support/ErrorNumber.h"

@@ -12,7 +12,7 @@
 #include "jobstore/RoomTexts.h"
 #include "jobstore/SaveData.h"
 #include "model/JobDocument.h"
-#include "platform/AppError.h"
+#include "platform/files/AppError.h"
 #include "shared/WindowName.h"
 #include "shared/NumberText.h"
 #include "support/FilledParts.h"

@@ -11,8 +11,8 @@
 #include "jobstore/JobNumbers.h"
 #include "jobstore/SaveData.h"
 #include "support/FilledParts.h"
-#include "platform/AppError.h"
-#include "platform/Database.h"
+#include "platform/files/AppError.h"
+#include "platform/sqlite/Database.h"
 
 #include <gtest/gtest.h>
 

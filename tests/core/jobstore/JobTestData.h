@@ -2,7 +2,7 @@
 // A job database in a temporary data folder and an open job to save into it.
 
 #include "model/JobDocument.h"
-#include "platform/Database.h"
+#include "platform/sqlite/Database.h"
 #include "jobstore/SaveData.h"
 #include "support/DocumentRooms.h"
 #include "support/FilledParts.h"

@@ -2,7 +2,7 @@
 #include "jobstore/JobFile.h"
 #include "jobstore/JobRooms.h"
 #include "jobstore/RoomTableReader.h"
-#include "platform/AppError.h"
+#include "platform/files/AppError.h"
 #include "shared/NumberText.h"
 
 #include <QDir>

@@ -10,7 +10,7 @@
 #include "support/QtPrinters.h"
 #include "support/ScriptedDialogs.h"
 
-#include "platform/Database.h"
+#include "platform/sqlite/Database.h"
 #include "support/WindowNamed.h"
 
 #include <QDate>

@@ -14,7 +14,7 @@
 #include "jobstore/StoredJob.h"
 #include "jobstore/SaveData.h"
 #include "model/JobDocument.h"
-#include "platform/Database.h"
+#include "platform/sqlite/Database.h"
 #include "shared/NumberText.h"
 #include "model/RoomValues.h"
 #include "support/WindowNamed.h"

@@ -1,9 +1,10 @@
 // What attempts cut short leave: this machine's dead attempts' private folders and copies still
 // being written are removed by the next attempt, a running attempt's and another machine's never;
 // a whole dated copy that holds the file as it still is serves again rather than a new one.
-#include "platform/AttemptLeftovers.h"
-#include "platform/Database.h"
-#include "platform/DatabaseMaintenance.h"
+#include "platform/replacement/AttemptLeftovers.h"
+#include "platform/sqlite/Database.h"
+#include "platform/replacement/DatabaseMaintenance.h"
+#include "platform/replacement/DatedCopy.h"
 #include "support/DatabaseFileTools.h"
 #include "support/TempDataFolder.h"
 

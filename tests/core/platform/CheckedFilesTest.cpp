@@ -1,8 +1,8 @@
 // The start checks a settings or design-data file only when it changed since a start found it
 // sound: the note of those files, kept in the program folder, and what counts as a change.
-#include "platform/CheckedFiles.h"
-#include "platform/Database.h"
-#include "platform/NoteFile.h"
+#include "platform/program/CheckedFiles.h"
+#include "platform/sqlite/Database.h"
+#include "platform/files/NoteFile.h"
 #include "support/DatabaseFileTools.h"
 #include "support/TempDataFolder.h"
 

@@ -4,9 +4,9 @@
 #include "support/DatabaseFileTools.h"
 #include "support/TempDataFolder.h"
 
-#include "platform/AttemptLeftovers.h"
-#include "platform/ContentsReplacement.h"
-#include "platform/Database.h"
+#include "platform/replacement/AttemptLeftovers.h"
+#include "platform/replacement/ContentsReplacement.h"
+#include "platform/sqlite/Database.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -7,10 +7,10 @@
 #include "support/DatabaseFileTools.h"
 #include "support/TempDataFolder.h"
 
-#include "platform/AppError.h"
-#include "platform/Database.h"
-#include "platform/DatabaseFiles.h"
-#include "platform/DatabaseMaintenance.h"
+#include "platform/files/AppError.h"
+#include "platform/sqlite/Database.h"
+#include "platform/files/DatabaseFiles.h"
+#include "platform/replacement/DatabaseMaintenance.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // Every table of a database file with its rows in stored order, as text, for comparing a file
 // before and after an operation.
 
-#include "platform/Database.h"
+#include "platform/sqlite/Database.h"
 
 #include <QStringList>
 

@@ -9,9 +9,10 @@
 #include "support/FaultyFileSystem.h"
 #include "support/TempDataFolder.h"
 
-#include "platform/Database.h"
-#include "platform/DatabaseFiles.h"
-#include "platform/DatabaseMaintenance.h"
+#include "platform/sqlite/Database.h"
+#include "platform/files/DatabaseFiles.h"
+#include "platform/replacement/DatabaseMaintenance.h"
+#include "platform/replacement/DatedCopy.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -3,12 +3,12 @@
 
 #include "support/TempDataFolder.h"
 
-#include "platform/AppError.h"
-#include "platform/Database.h"
-#include "platform/DatabaseFiles.h"
-#include "platform/ErrorExplanation.h"
-#include "platform/FilePaths.h"
-#include "platform/PdfFileTarget.h"
+#include "platform/files/AppError.h"
+#include "platform/sqlite/Database.h"
+#include "platform/files/DatabaseFiles.h"
+#include "platform/files/ErrorExplanation.h"
+#include "platform/files/FilePaths.h"
+#include "platform/printing/PdfFileTarget.h"
 #include "shared/NumberText.h"
 
 #include <QDir>

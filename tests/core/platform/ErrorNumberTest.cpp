@@ -3,9 +3,9 @@
 #include "support/ErrorNumber.h"
 #include "support/TempDataFolder.h"
 
-#include "platform/AppError.h"
-#include "platform/Database.h"
-#include "platform/SqlNames.h"
+#include "platform/files/AppError.h"
+#include "platform/sqlite/Database.h"
+#include "platform/sqlite/SqlNames.h"
 
 #include <QFile>
 #include <functional>

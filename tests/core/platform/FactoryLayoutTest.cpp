@@ -4,8 +4,8 @@
 #include "platform/DatabaseDump.h"
 #include "support/TempDataFolder.h"
 
-#include "platform/Database.h"
-#include "platform/SqlNames.h"
+#include "platform/sqlite/Database.h"
+#include "platform/sqlite/SqlNames.h"
 
 #include <QFile>
 #include <QLocale>

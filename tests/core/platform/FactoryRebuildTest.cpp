@@ -6,15 +6,17 @@
 #include "support/FaultyFileSystem.h"
 #include "support/TempDataFolder.h"
 
-#include "platform/AppError.h"
-#include "platform/AttemptLeftovers.h"
-#include "platform/Database.h"
-#include "platform/DatabaseFiles.h"
-#include "platform/DatabaseMaintenance.h"
-#include "platform/ErrorExplanation.h"
-#include "platform/FactoryRebuild.h"
-#include "platform/FilePaths.h"
-#include "platform/ProgramFolder.h"
+#include "platform/files/AppError.h"
+#include "platform/replacement/AttemptLeftovers.h"
+#include "platform/sqlite/Database.h"
+#include "platform/files/DatabaseFiles.h"
+#include "platform/replacement/DatabaseMaintenance.h"
+#include "platform/replacement/DatedCopy.h"
+#include "platform/files/ErrorExplanation.h"
+#include "platform/files/FactoryCopies.h"
+#include "platform/replacement/FactoryRebuild.h"
+#include "platform/files/FilePaths.h"
+#include "platform/program/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

@@ -1,6 +1,6 @@
 // A stored column's declared type read as the field it is: the text length where one is declared.
 
-#include "platform/FieldDef.h"
+#include "platform/sqlite/FieldDef.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Memory freed by a window's list stays with the process for the next opening, which reuses it
 // without faulting its pages in again; more than a list takes goes back to the system.
 
-#include "platform/FreedMemory.h"
+#include "platform/program/FreedMemory.h"
 #include "support/FaultedPages.h"
 
 #include <gtest/gtest.h>

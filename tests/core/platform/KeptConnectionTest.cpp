@@ -7,8 +7,8 @@
 #include "support/ErrorNumber.h"
 #include "support/TempDataFolder.h"
 
-#include "platform/AppError.h"
-#include "platform/Database.h"
+#include "platform/files/AppError.h"
+#include "platform/sqlite/Database.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // A killed attempt's note is read back only as the program wrote it: no byte of a name splits or
 // forges a field, and anything not in its form is no note.
-#include "platform/KilledAttemptNote.h"
+#include "platform/replacement/KilledAttemptNote.h"
 
 #include <gtest/gtest.h>
 

@@ -8,15 +8,16 @@
 #include "support/QtPrinters.h"
 #include "support/TempDataFolder.h"
 
-#include "platform/AppError.h"
-#include "platform/AttemptLeftovers.h"
-#include "platform/ContentsReplacement.h"
-#include "platform/DamageNote.h"
-#include "platform/Database.h"
-#include "platform/DatabaseFiles.h"
-#include "platform/DatabaseMaintenance.h"
-#include "platform/FactoryRebuild.h"
-#include "platform/FilePaths.h"
+#include "platform/files/AppError.h"
+#include "platform/replacement/AttemptLeftovers.h"
+#include "platform/replacement/ContentsReplacement.h"
+#include "platform/sqlite/Database.h"
+#include "platform/files/DatabaseFiles.h"
+#include "platform/replacement/DatabaseMaintenance.h"
+#include "platform/replacement/DatedCopy.h"
+#include "platform/replacement/FactoryRebuild.h"
+#include "platform/files/FilePaths.h"
+#include "platform/replacement/DamageNote.h"
 
 #include <QDir>
 #include <QFile>

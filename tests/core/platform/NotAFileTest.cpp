@@ -8,13 +8,13 @@
 #include "support/PipeWatch.h"
 #include "support/TempDataFolder.h"
 
-#include "platform/AppError.h"
-#include "platform/Database.h"
-#include "platform/DatabaseFiles.h"
-#include "platform/ErrorExplanation.h"
-#include "platform/FactoryRebuild.h"
-#include "platform/FilePaths.h"
-#include "platform/ProgramFolder.h"
+#include "platform/files/AppError.h"
+#include "platform/sqlite/Database.h"
+#include "platform/files/DatabaseFiles.h"
+#include "platform/files/ErrorExplanation.h"
+#include "platform/replacement/FactoryRebuild.h"
+#include "platform/files/FilePaths.h"
+#include "platform/program/ProgramFolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,9 +2,9 @@
 // sent whole or not at all. Expected widths and line heights come from the font files
 // (tests/core/reports/print_metrics_reference.py).
 
-#include "platform/PaintingPrinter.h"
-#include "platform/PrintFont.h"
-#include "platform/RecordingPrinter.h"
+#include "platform/printing/PaintingPrinter.h"
+#include "platform/printing/PrintFont.h"
+#include "platform/printing/RecordingPrinter.h"
 
 #include <gtest/gtest.h>
 

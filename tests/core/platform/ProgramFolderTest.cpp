@@ -4,11 +4,11 @@
 #include "support/DatabaseFileTools.h"
 #include "support/TempDataFolder.h"
 
-#include "platform/AppError.h"
-#include "platform/Database.h"
-#include "platform/DatabaseFiles.h"
-#include "platform/FilePaths.h"
-#include "platform/ProgramFolder.h"
+#include "platform/files/AppError.h"
+#include "platform/sqlite/Database.h"
+#include "platform/files/DatabaseFiles.h"
+#include "platform/files/FilePaths.h"
+#include "platform/program/ProgramFolder.h"
 
 #include <QDir>
 #include <QFile>

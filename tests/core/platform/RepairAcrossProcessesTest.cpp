@@ -8,10 +8,10 @@
 #include "support/FaultyFileSystem.h"
 #include "support/TempDataFolder.h"
 
-#include "platform/AppError.h"
-#include "platform/Database.h"
-#include "platform/DatabaseFiles.h"
-#include "platform/DatabaseMaintenance.h"
+#include "platform/files/AppError.h"
+#include "platform/sqlite/Database.h"
+#include "platform/files/DatabaseFiles.h"
+#include "platform/replacement/DatabaseMaintenance.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>

@@ -18,13 +18,14 @@
 #include "jobstore/JobChanges.h"
 #include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/JobFileGaps.h"
-#include "platform/AppError.h"
-#include "platform/ContentsReplacement.h"
-#include "platform/Database.h"
-#include "platform/DatabaseFiles.h"
-#include "platform/DatabaseMaintenance.h"
-#include "platform/FactoryRebuild.h"
-#include "platform/FilePaths.h"
+#include "platform/files/AppError.h"
+#include "platform/replacement/ContentsReplacement.h"
+#include "platform/sqlite/Database.h"
+#include "platform/files/DatabaseFiles.h"
+#include "platform/replacement/DatabaseMaintenance.h"
+#include "platform/replacement/DatedCopy.h"
+#include "platform/replacement/FactoryRebuild.h"
+#include "platform/files/FilePaths.h"
 #include "settings/FactoryDefaults.h"
 #include "shared/NumberText.h"
 
@@ -316,10 +317,11 @@ TEST_P(ReplacementFaults, APowerCutAtAnySyncOrWriteLeavesTheFileOldOrWholeAndThe
     test::cutPowerAtEachStep(replacement);
 }
 
-// Another program tries to begin a write at every file operation of the replacement on the data
-// folder, beside a file alone and beside an older dated copy of the file's size (which the file is
-// compared with): from the moment the replacement first holds the file to its last write of the
-// file or its journal, the other program never could; before the dated copy is made, it holds it.
+// Another program tries to begin a write at every file operation of the replacement (the data
+// folder's and the private folder's), beside a file alone and beside an older dated copy of the
+// file's size (which the file is compared with): from the moment the replacement first holds the
+// file to its last write of the file or its journal, the other program never could; before the
+// dated copy is made, the file is held.
 TEST_P(ReplacementFaults, NoOtherProgramBeginsAWriteFromTheFirstReadToTheLastWrite)
 {
     const QString dataFolder = QFileInfo(replacement.file).absolutePath();
@@ -340,11 +342,11 @@ TEST_P(ReplacementFaults, NoOtherProgramBeginsAWriteFromTheFirstReadToTheLastWri
             ASSERT_EQ(other.couldBeginAWrite(), true);
             test::FaultyFileSystem files;
             files.watch([&](test::FileOperation operation, const QString &file) {
-                if (QFileInfo(file).absolutePath() != dataFolder)
-                    return;
                 const std::optional<bool> free = other.couldBeginAWrite();
                 ASSERT_TRUE(free.has_value()) << "the other program did not answer";
-                seen.push_back({operation, QFileInfo(file).fileName(), !*free});
+                // Named by their name alone in the data folder, by their path elsewhere.
+                const QFileInfo info(file);
+                seen.push_back({operation, info.absolutePath() == dataFolder ? info.fileName() : file, !*free});
             });
             try {
                 replacement.operation();
@@ -362,9 +364,10 @@ TEST_P(ReplacementFaults, NoOtherProgramBeginsAWriteFromTheFirstReadToTheLastWri
                    && (s.file == name || s.file == name + QStringLiteral("-journal"));
         });
         ASSERT_NE(lastWrite, seen.rend()) << "the file was never written";
+        static const char *const OperationNames[] = {"open", "read", "write", "truncate", "sync", "delete"};
         const auto letGo = std::find_if(firstHeld, lastWrite.base(), [](const Seen &s) { return !s.held; });
         EXPECT_TRUE(letGo == lastWrite.base())
-            << "operation " << int(letGo->operation) << " on " << letGo->file.toStdString() << " (step "
+            << "the " << OperationNames[int(letGo->operation)] << " of " << letGo->file.toStdString() << " (step "
             << letGo - seen.begin() + 1 << " of " << seen.size() << ") let another program write";
         const auto firstOnCopy = std::find_if(seen.begin(), seen.end(), [](const Seen &s) { return s.file.contains("-backup-"); });
         EXPECT_TRUE(firstOnCopy == seen.end() || firstOnCopy > firstHeld) << "the dated copy was made before the file was held";

@@ -5,8 +5,8 @@
 
 #include "support/ChildProcess.h"
 
-#include "platform/AppError.h"
-#include "platform/Database.h"
+#include "platform/files/AppError.h"
+#include "platform/sqlite/Database.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 
 #include "ReportFixture.h"
 
-#include "platform/PrintDocument.h"
-#include "platform/PrintFont.h"
+#include "platform/printing/PrintDocument.h"
+#include "platform/printing/PrintFont.h"
 #include "reports/ReportFrame.h"
 #include "shared/NumberText.h"
 

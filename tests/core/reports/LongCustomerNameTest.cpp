@@ -5,7 +5,7 @@
 #include "WorkedJob.h"
 
 #include "engine/EngineFixture.h"
-#include "platform/PrintFont.h"
+#include "platform/printing/PrintFont.h"
 #include "support/RecordingPrintService.h"
 
 #include <QRectF>

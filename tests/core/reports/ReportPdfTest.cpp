@@ -3,9 +3,9 @@
 
 #include "ReportPdfFixture.h"
 
-#include "platform/AppError.h"
-#include "platform/PdfFileTarget.h"
-#include "platform/PrintService.h"
+#include "platform/files/AppError.h"
+#include "platform/printing/PdfFileTarget.h"
+#include "platform/printing/PrintService.h"
 #include "support/ErrorNumber.h"
 
 #include <QFile>

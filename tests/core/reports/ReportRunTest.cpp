@@ -3,7 +3,7 @@
 
 #include "ReportFixture.h"
 
-#include "platform/Printer.h"
+#include "platform/printing/Printer.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/ReportRun.h"
 #include "support/RecordingPrintService.h"

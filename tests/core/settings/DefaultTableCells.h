@@ -2,7 +2,7 @@
 // Default tables whose every cell holds a text of its own, so that a box showing the wrong row
 // or column shows.
 
-#include "platform/Database.h"
+#include "platform/sqlite/Database.h"
 #include "settings/DefaultTableRows.h"
 
 namespace hk::test {

@@ -3,7 +3,7 @@
 // a saved default read by the next new job.
 
 #include "settings/DesignData.h"
-#include "platform/Database.h"
+#include "platform/sqlite/Database.h"
 #include "settings/DefaultTableStore.h"
 #include "support/TempDataFolder.h"
 #include "DefaultTableCells.h"

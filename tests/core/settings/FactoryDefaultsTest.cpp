@@ -2,8 +2,8 @@
 // keep the user's, and anything missing or unwritable restores nothing at all.
 #include "settings/FactoryDefaults.h"
 
-#include "platform/AppError.h"
-#include "platform/Database.h"
+#include "platform/files/AppError.h"
+#include "platform/sqlite/Database.h"
 #include "platform/DatabaseDump.h"
 #include "support/DatabaseFileTools.h"
 #include "support/FaultyFileSystem.h"

@@ -9,11 +9,11 @@
 #include "support/FaultyFileSystem.h"
 #include "support/TempDataFolder.h"
 
-#include "platform/AppError.h"
-#include "platform/Database.h"
-#include "platform/DatabaseFiles.h"
-#include "platform/FactoryRebuild.h"
-#include "platform/FilePaths.h"
+#include "platform/files/AppError.h"
+#include "platform/sqlite/Database.h"
+#include "platform/files/DatabaseFiles.h"
+#include "platform/replacement/FactoryRebuild.h"
+#include "platform/files/FilePaths.h"
 #include "settings/SettingsStore.h"
 #include "shared/CompanySettings.h"
 

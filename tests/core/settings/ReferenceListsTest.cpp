@@ -2,7 +2,7 @@
 // that every table the window can show is in the factory database.
 
 #include "settings/DesignData.h"
-#include "platform/Database.h"
+#include "platform/sqlite/Database.h"
 #include "settings/CityTables.h"
 #include "support/DatabaseFileTools.h"
 #include "support/TempDataFolder.h"

@@ -3,7 +3,7 @@
 
 #include "shared/NumberText.h"
 
-#include "platform/AppError.h"
+#include "platform/files/AppError.h"
 
 #include <gtest/gtest.h>
 

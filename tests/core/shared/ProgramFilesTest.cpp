@@ -1,6 +1,6 @@
 // Files the program finds by bare name: pictures in the program folder, databases in the data
 // folder. The program never changes its working directory, so these lookups must stand alone.
-#include "platform/AppError.h"
+#include "platform/files/AppError.h"
 #include "shared/AppState.h"
 #include "shared/PictureFile.h"
 

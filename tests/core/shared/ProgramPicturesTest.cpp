@@ -1,7 +1,7 @@
 // The program's own pictures reach a program folder apart from the executable's, without
 // replacing the user's files.
 #include "shared/ProgramPictures.h"
-#include "platform/FilePaths.h"
+#include "platform/files/FilePaths.h"
 
 #include <QFile>
 #include <QIcon>

@@ -2,7 +2,7 @@
 // The error number an action fails with, 0 when it succeeds, so a table of cases can list the
 // numbers the program's messages would show.
 
-#include "platform/AppError.h"
+#include "platform/files/AppError.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "support/FaultyFileSystem.h"
 
-#include "platform/AppError.h"
+#include "platform/files/AppError.h"
 #include "support/ChildProcess.h"
 #include "support/PowerCut.h"
 

@@ -1,6 +1,6 @@
 #include "support/HeldFile.h"
 
-#include "platform/Database.h"
+#include "platform/sqlite/Database.h"
 #include "support/ChildProcess.h"
 
 #include <QFile>

@@ -1,13 +1,13 @@
 #include "support/JobDatabaseFixture.h"
 
-#include "platform/Database.h"
-#include "platform/DatabaseFiles.h"
+#include "platform/sqlite/Database.h"
+#include "platform/files/DatabaseFiles.h"
 #include "shared/AppState.h"
 #include "jobstore/JobChanges.h"
 #include "jobstore/RoomRecord.h"
 #include "jobstore/RoomTableSchema.h"
-#include "platform/SqlNames.h"
-#include "platform/Transaction.h"
+#include "platform/sqlite/SqlNames.h"
+#include "platform/sqlite/Transaction.h"
 #include "support/DatabaseFileTools.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // state on it.
 
 #include "jobstore/SaveData.h"
-#include "platform/FieldValue.h"
+#include "platform/sqlite/FieldValue.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDataFolder.h"
 

@@ -2,7 +2,7 @@
 
 #include "support/DatabaseFileTools.h"
 
-#include "platform/AttemptLeftovers.h"
+#include "platform/replacement/AttemptLeftovers.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -2,7 +2,7 @@
 // What a replacement killed before it could say what it did leaves beside its file, planted as
 // the program writes it (KilledAttemptNote.h), by a process of this machine that has ended.
 
-#include "platform/KilledAttemptNote.h"
+#include "platform/replacement/KilledAttemptNote.h"
 
 #include <QByteArray>
 #include <QString>

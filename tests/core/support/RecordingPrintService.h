@@ -3,8 +3,8 @@
 // Letter sheet. A test
 // can take the printers away, cancel the PDF file's name, or make the printer fail.
 
-#include "platform/AppError.h"
-#include "platform/PrintService.h"
+#include "platform/files/AppError.h"
+#include "platform/printing/PrintService.h"
 
 #include <QList>
 #include <functional>

@@ -5,13 +5,13 @@
 #include "support/KilledAttemptNotes.h"
 #include "support/TempDataFolder.h"
 
-#include "platform/AppError.h"
-#include "platform/AttemptLeftovers.h"
-#include "platform/ContentsReplacement.h"
-#include "platform/Database.h"
-#include "platform/KilledAttemptNote.h"
-#include "platform/KilledAttemptSettling.h"
-#include "platform/NoteFile.h"
+#include "platform/files/AppError.h"
+#include "platform/replacement/AttemptLeftovers.h"
+#include "platform/replacement/ContentsReplacement.h"
+#include "platform/sqlite/Database.h"
+#include "platform/replacement/KilledAttemptNote.h"
+#include "platform/replacement/KilledAttemptSettling.h"
+#include "platform/files/NoteFile.h"
 
 #include <QDir>
 #include <QFileInfo>

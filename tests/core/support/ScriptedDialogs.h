@@ -1,7 +1,7 @@
 #pragma once
 // A dialog layer for tests: records every box shown and answers as the test scripted.
 
-#include "platform/DialogLayer.h"
+#include "platform/program/DialogLayer.h"
 #include "shared/Notice.h"
 
 #include <QList>

@@ -1,8 +1,8 @@
 #include "support/TempDataFolder.h"
 
-#include "platform/Database.h"
-#include "platform/DatabaseFiles.h"
-#include "platform/FilePaths.h"
+#include "platform/sqlite/Database.h"
+#include "platform/files/DatabaseFiles.h"
+#include "platform/files/FilePaths.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

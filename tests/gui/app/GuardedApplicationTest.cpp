@@ -1,5 +1,5 @@
 #include "app/GuardedApplication.h"
-#include "platform/AppError.h"
+#include "platform/files/AppError.h"
 #include "shared/AppState.h"
 #include "support/ScriptedDialogs.h"
 

@@ -5,7 +5,7 @@
 // or activates the windows: a click gives a window the keys).
 #include "desktop/DesktopFixture.h"
 
-#include "platform/Database.h"
+#include "platform/sqlite/Database.h"
 #include "setup/maintenance/ProgramMaintenanceWindow.h"
 #include "shared/widgets/FormWindow.h"
 

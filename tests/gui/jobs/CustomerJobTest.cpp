@@ -3,7 +3,7 @@
 #include "support/widgets/TextFits.h"
 
 #include "jobstore/RoomTexts.h"
-#include "platform/Database.h"
+#include "platform/sqlite/Database.h"
 #include "support/DatabaseFileTools.h"
 #include "shared/AppState.h"
 #include "shared/NumberText.h"

@@ -3,7 +3,7 @@
 
 #include "jobs/SearchBoxes.h"
 #include "jobstore/JobDatabase.h"
-#include "platform/Database.h"
+#include "platform/sqlite/Database.h"
 #include "support/DatabaseFileTools.h"
 #include "shared/AppState.h"
 #include "shared/Twips.h"

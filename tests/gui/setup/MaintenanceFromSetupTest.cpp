@@ -5,7 +5,7 @@
 #include "support/widgets/FakeWindow.h"
 
 #include "setup/BasicSetupWindow.h"
-#include "platform/Database.h"
+#include "platform/sqlite/Database.h"
 #include "setup/maintenance/ProgramMaintenanceWindow.h"
 #include "support/DatabaseFileTools.h"
 #include "shared/widgets/CurrentWindow.h"

@@ -4,7 +4,7 @@
 
 #include "app/StartUp.h"
 #include "engine/DuctSizing.h"
-#include "platform/Database.h"
+#include "platform/sqlite/Database.h"
 #include "setup/maintenance/DuctSpecBoxes.h"
 #include "setup/maintenance/SettingsRowEditor.h"
 #include "setup/maintenance/ReportNoteBoxes.h"

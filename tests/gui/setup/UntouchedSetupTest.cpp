@@ -3,7 +3,7 @@
 // type.
 #include "setup/SetupFixture.h"
 
-#include "platform/Recordset.h"
+#include "platform/sqlite/Recordset.h"
 
 #include <QApplication>
 #include <QMap>

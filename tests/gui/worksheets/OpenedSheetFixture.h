@@ -5,7 +5,7 @@
 // page worksheets show; the job opened on it as the customer window opens it.
 
 #include "jobstore/StoredJob.h"
-#include "platform/Database.h"
+#include "platform/sqlite/Database.h"
 #include "shared/JobRecord.h"
 #include "shared/widgets/JobWorksheet.h"
 #include "shared/widgets/FormWindow.h"

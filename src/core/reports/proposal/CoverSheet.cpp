@@ -1,6 +1,6 @@
 #include "reports/proposal/CoverSheet.h"
 
-#include "platform/Printer.h"
+#include "platform/printing/Printer.h"
 #include "reports/ReportFrame.h"
 #include "reports/TextWrap.h"
 #include "reports/proposal/CustomerBlock.h"

@@ -1,7 +1,7 @@
 #include "reports/proposal/HeatingCostReport.h"
 
-#include "platform/AppError.h"
-#include "platform/Printer.h"
+#include "platform/files/AppError.h"
+#include "platform/printing/Printer.h"
 #include "reports/ReportColumns.h"
 #include "reports/ReportFrame.h"
 #include "reports/proposal/JobValues.h"

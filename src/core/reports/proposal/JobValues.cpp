@@ -1,7 +1,7 @@
 #include "reports/proposal/JobValues.h"
 
 #include "engine/CostWorksheetFill.h"
-#include "platform/Printer.h"
+#include "platform/printing/Printer.h"
 #include "reports/ReportFrame.h"
 #include "reports/TextWrap.h"
 #include "shared/NumberText.h"

@@ -1,7 +1,7 @@
 #include "reports/proposal/PaybackReport.h"
 
 #include "engine/Payback.h"
-#include "platform/Printer.h"
+#include "platform/printing/Printer.h"
 #include "reports/ReportColumns.h"
 #include "reports/ReportFrame.h"
 #include "reports/TextWrap.h"

@@ -1,6 +1,6 @@
 #include "reports/proposal/ProposalReport.h"
 
-#include "platform/Printer.h"
+#include "platform/printing/Printer.h"
 #include "reports/ReportColumns.h"
 #include "reports/ReportFrame.h"
 #include "reports/TextWrap.h"

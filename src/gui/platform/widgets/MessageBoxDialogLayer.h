@@ -1,7 +1,7 @@
 #pragma once
 // The dialog layer of the running program: a real message box.
 
-#include "platform/DialogLayer.h"
+#include "platform/program/DialogLayer.h"
 
 namespace hk {
 

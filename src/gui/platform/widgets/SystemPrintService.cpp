@@ -1,7 +1,7 @@
 #include "platform/widgets/SystemPrintService.h"
 
-#include "platform/AppError.h"
-#include "platform/PdfFileTarget.h"
+#include "platform/files/AppError.h"
+#include "platform/printing/PdfFileTarget.h"
 #include "platform/widgets/HourglassCursor.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // in Printer Setup (at first the system's default) prints each report as its own job; with no
 // printer installed, each print run goes to a PDF file the user names.
 
-#include "platform/PrintService.h"
+#include "platform/printing/PrintService.h"
 
 #include <QString>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "reports/dialogs/ReportDialog.h"
 
-#include "platform/DatabaseFiles.h"
-#include "platform/PrintService.h"
+#include "platform/files/DatabaseFiles.h"
+#include "platform/printing/PrintService.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
 #include "platform/widgets/HourglassCursor.h"

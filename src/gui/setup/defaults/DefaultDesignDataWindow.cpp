@@ -1,8 +1,8 @@
 #include "setup/defaults/DefaultDesignDataWindow.h"
 
-#include "platform/AppError.h"
-#include "platform/Database.h"
-#include "platform/DatabaseFiles.h"
+#include "platform/files/AppError.h"
+#include "platform/sqlite/Database.h"
+#include "platform/files/DatabaseFiles.h"
 #include "settings/CityTables.h"
 #include "settings/DesignData.h"
 #include "setup/defaults/DefaultDesignDataWindowLayout.h"

@@ -3,10 +3,10 @@
 #include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/JobRepairLosses.h"
 
-#include "platform/ContentsReplacement.h"
-#include "platform/ErrorExplanation.h"
+#include "platform/replacement/ContentsReplacement.h"
+#include "platform/files/ErrorExplanation.h"
 
-#include "platform/SqlNames.h"
+#include "platform/sqlite/SqlNames.h"
 #include "shared/NumberText.h"
 
 #include <QStringList>

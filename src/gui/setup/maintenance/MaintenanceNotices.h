@@ -5,7 +5,7 @@
 
 #include "settings/FactoryDefaults.h"
 #include "jobstore/JobMaintenance.h"
-#include "platform/DatabaseMaintenance.h"
+#include "platform/replacement/DatabaseMaintenance.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "setup/maintenance/SettingsRowEditor.h"
 
-#include "platform/AppError.h"
-#include "platform/DatabaseFiles.h"
+#include "platform/files/AppError.h"
+#include "platform/files/DatabaseFiles.h"
 #include "shared/AppState.h"
 #include "shared/widgets/Messages.h"
 #include "shared/NumberText.h"

@@ -1,6 +1,6 @@
 #include "shared/widgets/BusyDatabase.h"
 
-#include "platform/AppError.h"
+#include "platform/files/AppError.h"
 #include "platform/widgets/HourglassCursor.h"
 #include "shared/widgets/Messages.h"
 

@@ -2,7 +2,7 @@
 // Shows a message box through the installed dialog layer and returns its answer (1, 6 or 7). Only
 // windows show messages; the core hands its notices back to them.
 
-#include "platform/DialogLayer.h"
+#include "platform/program/DialogLayer.h"
 #include "shared/Notice.h"
 
 #include <QString>

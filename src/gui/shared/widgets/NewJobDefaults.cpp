@@ -1,7 +1,7 @@
 #include "shared/widgets/NewJobDefaults.h"
 
 #include "engine/JobDefaults.h"
-#include "platform/CheckedFiles.h"
+#include "platform/program/CheckedFiles.h"
 #include "settings/DesignData.h"
 #include "shared/AppState.h"
 #include "shared/widgets/Messages.h"

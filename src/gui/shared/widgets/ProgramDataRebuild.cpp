@@ -1,8 +1,9 @@
 #include "shared/widgets/ProgramDataRebuild.h"
 
-#include "platform/ContentsReplacement.h"
-#include "platform/AppError.h"
-#include "platform/ErrorExplanation.h"
+#include "platform/replacement/ContentsReplacement.h"
+#include "platform/files/AppError.h"
+#include "platform/files/ErrorExplanation.h"
+#include "platform/files/FactoryCopies.h"
 #include "platform/widgets/HourglassCursor.h"
 #include "shared/NumberText.h"
 #include "shared/widgets/Messages.h"

@@ -5,8 +5,8 @@
 // Maintenance ask it. Without a factory copy, or with one that is itself damaged or short, the
 // file is named with what to do instead, and no rebuild is offered.
 
-#include "platform/FactoryRebuild.h"
-#include "platform/ProgramFolder.h"
+#include "platform/replacement/FactoryRebuild.h"
+#include "platform/program/ProgramFolder.h"
 
 #include <QString>
 

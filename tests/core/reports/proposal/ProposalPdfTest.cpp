@@ -3,8 +3,8 @@
 
 #include "ProposalReportFixture.h"
 
-#include "platform/PaintingPrinter.h"
-#include "platform/PdfFileTarget.h"
+#include "platform/printing/PaintingPrinter.h"
+#include "platform/printing/PdfFileTarget.h"
 #include "reports/proposal/CoolingCostReport.h"
 #include "reports/proposal/CoverSheet.h"
 #include "reports/proposal/HeatingCostReport.h"

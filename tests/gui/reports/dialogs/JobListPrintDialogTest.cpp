@@ -4,7 +4,7 @@
 #include "PrintDialogFixture.h"
 
 #include "jobstore/RoomTexts.h"
-#include "platform/Database.h"
+#include "platform/sqlite/Database.h"
 #include "support/DatabaseFileTools.h"
 #include "support/FaultedPages.h"
 #include "reports/WorkedJob.h"

@@ -2,10 +2,11 @@
 // it (its size and times as they were): the file is named with its state, its rebuild offered,
 // and its stamp forgotten so that the next start checks it; rebuilt, the job takes its defaults.
 #include "model/JobDocument.h"
-#include "platform/CheckedFiles.h"
-#include "platform/DatabaseFiles.h"
-#include "platform/FactoryRebuild.h"
-#include "platform/ProgramFolder.h"
+#include "platform/program/CheckedFiles.h"
+#include "platform/files/DatabaseFiles.h"
+#include "platform/files/FactoryCopies.h"
+#include "platform/replacement/FactoryRebuild.h"
+#include "platform/program/ProgramFolder.h"
 #include "shared/AppState.h"
 #include "shared/widgets/NewJobDefaults.h"
 #include "support/DatabaseFileTools.h"

@@ -1,4 +1,4 @@
-#include "platform/AppError.h"
+#include "platform/files/AppError.h"
 #include "shared/AppState.h"
 #include "shared/widgets/PixBackground.h"
 

@@ -2,7 +2,7 @@
 
 #include "shared/ProgramPictures.h"
 #include "shared/widgets/CurrentWindow.h"
-#include "platform/FilePaths.h"
+#include "platform/files/FilePaths.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 
 #include "app/MainMenu.h"
 #include "app/WindowRegistry.h"
-#include "platform/Database.h"
+#include "platform/sqlite/Database.h"
 #include "shared/AppState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDataFolder.h"
