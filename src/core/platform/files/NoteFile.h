@@ -1,6 +1,7 @@
 #pragma once
 // The program's small notes of its own: the files the start found sound (CHECKED.TXT), the folder
-// it was told to work in (FOLDER.TXT), the change an attempt is about to make (CHANGE.TXT). A note
+// it was told to work in (FOLDER.TXT), the change an attempt is about to make (beside its file),
+// the damage met in the job database (LPROJECTS.MDB.damaged). A note
 // is read with a bound and only as a plain file under its own name, so whatever else lies there (a
 // huge file, a link, a device or pipe) is no note and costs no more than looking at it. It is
 // written as a new file beside the name that then takes the name, so a reader finds the old note
